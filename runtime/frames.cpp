@@ -20,6 +20,11 @@ void print_label(Terminal& terminal, const Box& box, int row, std::string_view l
 
 }  // namespace
 
+int row_clear_of(int field_row, int height) {
+  if (field_row + height <= SCREEN_ROWS) return field_row + 1;
+  return field_row > height ? field_row - height : FIRST_FORM_ROW;
+}
+
 void paint_standard_screen(Terminal& terminal, std::string_view screen_title,
                            std::string_view user_code) {
   terminal.print({1, 1}, fit("ZEMLO", SCREEN_COLUMNS), SCREEN_COLORS);

@@ -18,6 +18,9 @@ struct Box {
   int bottom_row() const { return corner.row + height - 1; }
 };
 
+// The top row for a window of that height which, if it can, leaves `field_row` in sight.
+int row_clear_of(int field_row, int height);
+
 // The heading on rows 1 and 2. The rest of the screen stays as it is.
 void paint_standard_screen(Terminal& terminal, std::string_view screen_title,
                            std::string_view user_code);

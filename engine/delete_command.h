@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/form_state.h"
+
+namespace zemlo {
+
+// Asks, then deletes the record shown, which must be the main file's current record. True when it
+// is gone. The entry mode becomes MODE_NONE when no record is left to show.
+bool run_delete_command(FormState& state);
+
+}  // namespace zemlo
