@@ -31,7 +31,8 @@ struct FileShape {
   bool operator==(const FileShape&) const = default;
 };
 
-// Nothing when the shape has no key with a length, or does not fit the header.
+// Nothing when the shape has no key with a length, has a segment outside the record, or does not
+// fit the header.
 std::optional<std::string> write_index_header(const FileShape& shape);
 
 // Nothing when the bytes are no sound header.

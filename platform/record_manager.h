@@ -49,6 +49,12 @@ using RecordPosition = std::int64_t;
 using FileHandle = int;
 constexpr FileHandle NO_FILE = 0;
 
+// A key number that every file has: it steps through the records in the order they were inserted.
+constexpr int INSERTION_ORDER = -1;
+
+// A folder that holds a file of this name is an installation.
+constexpr std::string_view DATABASE_NAME = "zemlo.db";
+
 struct FileCallBlock {
   FileOperation operation = OP_INIT;
   std::string_view file_name;  // letters and digits
@@ -89,7 +95,7 @@ class RecordManager {
   // returns, and no lock is held afterwards.
   virtual void record_file_call(FileCallBlock& call) = 0;
 
-  // Closes every file that is still open.
+  // Closes every file that is still open, and the database with them.
   virtual void close_all_files() = 0;
 
  private:

@@ -1,0 +1,92 @@
+#include "platform/storage/connect.h"
+
+#include <random>
+#include <thread>
+
+#include "platform/file_exists.h"
+#include "platform/record_manager.h"
+#include "platform/storage/failures.h"
+#include "platform/storage/group_file.h"
+#include "platform/text.h"
+
+namespace zemlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// EXTRA also waits for the removal of a rollback journal, which is what commits in network mode.
+// A small cache and no mapping keep memory the same for a file of any size.
+constexpr const char* SETTINGS =
+    "PRAGMA synchronous = EXTRA; PRAGMA cache_size = -2000; PRAGMA mmap_size = 0;"
+    "PRAGMA journal_size_limit = 8388608";
+
+constexpr int LONGEST_PAUSE_MS = 40;
+
+std::uintmax_t size_or_zero(const fs::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  return error ? 0 : size;
+}
+
+// SQLite notices whole pages that are missing, but takes an empty file for a new database and
+// reads the lost end of a page as zeros.
+void refuse_if_cut_short(Database& database, const fs::path& path, bool may_be_empty) {
+  Statement measure(database, "SELECT page_size, count(*) FROM pragma_page_size, sqlite_schema");
+  Query while_nobody_writes(measure);
+  while_nobody_writes.next_row();
+  const auto page_size = static_cast<std::uintmax_t>(while_nobody_writes.number(0));
+  const bool sound =
+      while_nobody_writes.number(1) == 0
+          ? may_be_empty
+          : size_or_zero(path) % page_size == 0 || size_or_zero(concat(path.native(), "-wal")) > 0;
+  if (!sound) throw damage(concat("The database ", DATABASE_NAME, " is empty or cut short."));
+}
+
+void set_journal_mode(Database& database, bool network_mode) {
+  const std::string_view wanted = network_mode ? "delete" : "wal";
+  Statement change(database, concat("PRAGMA journal_mode = ", wanted));
+  Query query(change);
+  // The change is committed when the statement runs to its end.
+  if (query.next_row() && query.bytes(0) == wanted && !query.next_row()) return;
+  throw bad_call("The data files lie where the network setting in force cannot be used.");
+}
+
+std::unique_ptr<Database> connect_once(const fs::path& path, const ConnectOptions& options) {
+  auto database = std::make_unique<Database>(path, options.patience);
+  refuse_if_cut_short(*database, path, options.may_create);
+  database->execute(SETTINGS);
+  set_journal_mode(*database, options.network_mode);
+  return database;
+}
+
+void pause_at_random() {
+  std::random_device source;
+  std::uniform_int_distribution milliseconds(1, LONGEST_PAUSE_MS);
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(source)));
+}
+
+}  // namespace
+
+std::unique_ptr<Database> connect(const fs::path& folder, const ConnectOptions& options) {
+  const fs::path path = folder / DATABASE_NAME;
+  if (file_exists(path) == FILE_NOT_FOUND) {
+    if (!options.may_create) throw missing(concat("The database ", DATABASE_NAME, " is missing."));
+    // SQLite gives its journals the database's mode, but not its group.
+    pass_on_group(folder);
+    create_group_file(path, "");
+  }
+
+  // A change of journal needs the database to itself and does not wait. Workstations that start
+  // together would hold each other off for ever unless each let go before trying again.
+  const auto deadline = std::chrono::steady_clock::now() + options.patience;
+  while (true) {
+    try {
+      return connect_once(path, options);
+    } catch (const RunTimeError& error) {
+      if (error.number() != ERROR_FILE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
+    }
+    pause_at_random();
+  }
+}
+
+}  // namespace zemlo

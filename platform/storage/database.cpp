@@ -1,0 +1,115 @@
+#include "platform/storage/database.h"
+
+#include <sqlite3.h>
+
+#include <thread>
+
+#include "platform/storage/failures.h"
+
+namespace zemlo {
+namespace {
+
+// SQLite's own waiting backs off, which lets every newcomer overtake whoever has waited longest.
+// Here a waiter tries more often as time goes by.
+std::chrono::microseconds pause_after(std::chrono::steady_clock::duration waited) {
+  using namespace std::chrono_literals;
+  return waited < 250ms ? 2000us : 500us;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& path, std::chrono::milliseconds patience)
+    : patience_(patience), connection_(nullptr, sqlite3_close) {
+  constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  sqlite3* opened = nullptr;
+  // A relative path that begins with "file:" would be taken for a URI.
+  const int result = sqlite3_open_v2(absolute(path).c_str(), &opened, flags, nullptr);
+  connection_.reset(opened);
+  if (result != SQLITE_OK) throw database_failure(opened, result);
+
+  // Better now than after a clerk has typed a whole record.
+  if (sqlite3_db_readonly(opened, "main") == 1) throw database_failure(opened, SQLITE_READONLY);
+  sqlite3_busy_handler(opened, wait_for_lock, this);
+}
+
+int Database::wait_for_lock(void* database, int attempts) {
+  Database& self = *static_cast<Database*>(database);
+  const auto now = std::chrono::steady_clock::now();
+  if (attempts == 0) self.waiting_since_ = now;
+  const auto waited = now - self.waiting_since_;
+  if (waited >= self.patience_) return 0;
+  std::this_thread::sleep_for(pause_after(waited));
+  return 1;
+}
+
+void Database::execute(const std::string& sql) {
+  const int result = sqlite3_exec(connection(), sql.c_str(), nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) throw database_failure(connection(), result);
+}
+
+bool Database::in_transaction() const { return sqlite3_get_autocommit(connection()) == 0; }
+
+void Database::roll_back() noexcept {
+  if (in_transaction()) sqlite3_exec(connection(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::int64_t Database::last_inserted_row() const { return sqlite3_last_insert_rowid(connection()); }
+
+bool Database::last_write_changed_a_row() const { return sqlite3_changes(connection()) > 0; }
+
+Statement::Statement(Database& database, std::string sql)
+    : database_(database), sql_(std::move(sql)), compiled_(nullptr, sqlite3_finalize) {}
+
+sqlite3_stmt* Statement::compiled() {
+  if (!compiled_) {
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v3(database_.connection(), sql_.c_str(), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (result != SQLITE_OK) throw database_failure(database_.connection(), result);
+    compiled_.reset(statement);
+  }
+  return compiled_.get();
+}
+
+Query::Query(Statement& statement) : statement_(statement.compiled()) {}
+
+Query::~Query() { sqlite3_reset(statement_); }
+
+Query& Query::bind(std::int64_t number) {
+  expect(sqlite3_bind_int64(statement_, ++parameters_bound_, number), SQLITE_OK);
+  return *this;
+}
+
+Query& Query::bind(std::string_view bytes) {
+  expect(sqlite3_bind_blob64(statement_, ++parameters_bound_, bytes.data(), bytes.size(),
+                             SQLITE_STATIC),
+         SQLITE_OK);
+  return *this;
+}
+
+bool Query::next_row() {
+  const int result = sqlite3_step(statement_);
+  if (result == SQLITE_DONE) return false;
+  expect(result, SQLITE_ROW);
+  return true;
+}
+
+bool Query::write() {
+  const int result = sqlite3_step(statement_);
+  if (result == SQLITE_CONSTRAINT_UNIQUE) return false;
+  expect(result, SQLITE_DONE);
+  return true;
+}
+
+std::int64_t Query::number(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::string_view Query::bytes(int column) const {
+  const auto* first = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+  return {first, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+void Query::expect(int result_code, int wanted) const {
+  if (result_code != wanted) throw database_failure(sqlite3_db_handle(statement_), result_code);
+}
+
+}  // namespace zemlo

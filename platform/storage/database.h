@@ -1,0 +1,84 @@
+// A thin wrapping of SQLite. Every failure is a RunTimeError.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zemlo {
+
+// One connection to a database that exists and can be written.
+class Database {
+ public:
+  // `patience` is how long a statement waits for another connection's lock.
+  Database(const std::filesystem::path& path, std::chrono::milliseconds patience);
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  void execute(const std::string& sql);
+
+  // False also after a failure that made SQLite roll the transaction back.
+  bool in_transaction() const;
+  void roll_back() noexcept;
+
+  std::int64_t last_inserted_row() const;
+  bool last_write_changed_a_row() const;
+
+  sqlite3* connection() const { return connection_.get(); }
+
+ private:
+  static int wait_for_lock(void* database, int attempts);
+
+  std::chrono::milliseconds patience_;
+  std::chrono::steady_clock::time_point waiting_since_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+// SQL that is compiled when it is first run. It must not outlive its database.
+class Statement {
+ public:
+  Statement(Database& database, std::string sql);
+
+ private:
+  friend class Query;
+  sqlite3_stmt* compiled();
+
+  Database& database_;
+  std::string sql_;
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> compiled_;
+};
+
+// One run of a statement. Its locks end with its scope.
+class Query {
+ public:
+  explicit Query(Statement& statement);
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+  ~Query();
+
+  // Each fills the next parameter. Bytes are not copied and must last as long as the query runs.
+  Query& bind(std::int64_t number);
+  Query& bind(std::string_view bytes);
+
+  bool next_row();
+  // Runs a write. False when a unique index refuses it.
+  bool write();
+
+  std::int64_t number(int column) const;
+  std::string_view bytes(int column) const;
+
+ private:
+  void expect(int result_code, int wanted) const;
+
+  sqlite3_stmt* statement_;
+  int parameters_bound_ = 0;
+};
+
+}  // namespace zemlo
