@@ -37,4 +37,11 @@ Segment segment_of(Member Record::*member) {
   return {static_cast<std::size_t>(offset), sizeof(Member)};
 }
 
+// The members from `first` to `last` as one segment.
+template <class Record, class First, class Last>
+Segment segment_of(First Record::*first, Last Record::*last) {
+  const std::size_t start = segment_of(first).offset;
+  return {start, segment_of(last).offset + sizeof(Last) - start};
+}
+
 }  // namespace zemlo

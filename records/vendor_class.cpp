@@ -1,5 +1,7 @@
 #include "records/vendor_class.h"
 
+#include "records/not_in_file.h"
+
 namespace zemlo {
 
 const FileDescription& VendorClassRecord::description() {
@@ -10,7 +12,7 @@ const FileDescription& VendorClassRecord::description() {
                 .keys = {{.segments = {segment_of(&Record::code)}}}},
       .installed = &HandoverBlock::payables_installed,
       .name_field = segment_of(&Record::name),
-      .not_found_text = "*** Not in file ***",
+      .not_found_text = NOT_IN_FILE,
   };
   return file;
 }

@@ -1,0 +1,19 @@
+#include "records/secondary_vendor.h"
+
+#include "records/not_in_file.h"
+
+namespace zemlo {
+
+const FileDescription& SecondaryVendorRecord::description() {
+  using Record = SecondaryVendorRecord;
+  static const FileDescription file{
+      .name = "KVVENDOR",
+      .shape = {.record_length = sizeof(Record),
+                .keys = {{.segments = {segment_of(&Record::code)}}}},
+      .name_field = segment_of(&Record::name),
+      .not_found_text = NOT_IN_FILE,
+  };
+  return file;
+}
+
+}  // namespace zemlo
