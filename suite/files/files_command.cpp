@@ -1,0 +1,49 @@
+#include "suite/files/files_command.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+
+#include "suite/files/new_installation.h"
+#include "suite/files/record_transfer.h"
+
+namespace zemlo {
+
+int run_files_command(std::vector<std::string> arguments, const StandardStreams& streams,
+                      const Sample& sample) {
+  std::string folder;
+  std::string file_name;
+  bool with_sample = false;
+  bool replace = false;
+
+  CLI::App app("Creates a ZEMLO installation and moves records in and out of it.", "zemlo-files");
+  app.footer(
+      "A record is one line of UTF-8; a short line is padded with blanks.\n"
+      "A per-user file goes by its whole name, such as APINVABC.");
+  app.require_subcommand(1);
+
+  CLI::App* init = app.add_subcommand("init", "Make a new installation in a new or empty folder");
+  CLI::App* load = app.add_subcommand("load", "Add records from standard input, all or none");
+  CLI::App* dump = app.add_subcommand("dump", "Print the records in the order they were inserted");
+  for (CLI::App* command : {init, load, dump}) {
+    command->add_option("DIR", folder, "The installation's folder")->required();
+    if (command != init) command->add_option("FILE", file_name, "The data file")->required();
+  }
+  init->add_flag("--sample", with_sample, "Fill it with a small agency to try the programs on");
+  load->add_flag("--replace", replace, "Overwrite the record with the same key 0");
+
+  try {
+    std::ranges::reverse(arguments);  // the parser takes them from the back
+    app.parse(arguments);
+    if (*init) create_installation(folder, with_sample ? &sample : nullptr);
+    if (*load) load_records(folder, file_name, streams.input, replace ? REPLACE_SAME : ADD_ONLY);
+    if (*dump) dump_records(folder, file_name, streams.output);
+    return EXIT_SUCCESS;
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error, streams.output, streams.errors);
+  } catch (const std::exception& error) {
+    streams.errors << "zemlo-files: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace zemlo

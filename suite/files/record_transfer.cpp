@@ -1,0 +1,95 @@
+#include "suite/files/record_transfer.h"
+
+#include <istream>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "records/work_file.h"
+#include "suite/files/installed_file.h"
+
+namespace zemlo {
+namespace {
+
+using Records = std::vector<std::string>;
+
+constexpr std::string_view DUPLICATE_KEY = "duplicate key";
+
+std::runtime_error bad_line(const DataFile& file, std::size_t index, std::string_view problem) {
+  return std::runtime_error(concat(file.file_name(), ", line ", std::to_string(index + 1), ": ",
+                                   problem, ". Nothing was loaded."));
+}
+
+// To the end before anything is written, so that slow input never keeps a clerk waiting.
+Records read_records(const DataFile& file, std::istream& lines) {
+  const int length = file.record_buffer().width();
+  Records records;
+  for (std::string line; std::getline(lines, line);) {
+    const std::optional<std::string> record = from_utf8(line);
+    if (!record) throw bad_line(file, records.size(), "a character is not in code page 437");
+    if (length_of(*record) > length) {
+      throw bad_line(file, records.size(),
+                     concat("too long for a record of ", std::to_string(length), " characters"));
+    }
+    records.push_back(fit(*record, length));
+  }
+  if (lines.bad()) throw bad_line(file, records.size(), "it cannot be read");
+  return records;
+}
+
+// Creating a file cannot be undone, so what would make the load of a new file fail is looked for
+// first.
+void refuse_repeated_keys(const DataFile& file, const Records& records) {
+  const KeyDefinition& key = file.description().shape.keys.front();
+  if (key.allows_equal_keys) return;
+  std::set<std::string> seen;
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    std::string value;
+    for (const Segment& part : key.segments) value.append(records[index], part.offset, part.width);
+    if (!seen.insert(value).second) throw bad_line(file, index, DUPLICATE_KEY);
+  }
+}
+
+FileStatus store_record(DataFile& file, const std::string& record, LoadMode mode) {
+  file.record_buffer().store(record);
+  const bool replaces = mode == REPLACE_SAME && file.get_equal();
+  file.record_buffer().store(record);  // the read has written over it
+  return replaces ? file.update() : file.insert();
+}
+
+}  // namespace
+
+void load_records(const std::filesystem::path& folder, const std::string& file_name,
+                  std::istream& lines, LoadMode mode) {
+  InstalledFile file(folder, file_name);
+  const Records records = read_records(*file, lines);
+  if (file->description().per_user) {
+    if (mode == ADD_ONLY) refuse_repeated_keys(*file, records);
+    open_or_create_work_file(*file);
+  } else {
+    file->open();
+  }
+
+  Transaction transaction = file->files().begin_transaction();
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    const FileStatus status = store_record(*file, records[index], mode);
+    if (status == STATUS_DUPLICATE_KEY) throw bad_line(*file, index, DUPLICATE_KEY);
+    if (status != STATUS_SUCCESS) throw bad_line(*file, index, "it cannot be written");
+  }
+  transaction.commit();
+}
+
+void dump_records(const std::filesystem::path& folder, const std::string& file_name,
+                  std::ostream& lines) {
+  InstalledFile file(folder, file_name);
+  file->open();
+  file->use_key(INSERTION_ORDER);
+  for (bool found = file->get_first(); found && lines; found = file->get_next()) {
+    lines << to_utf8(file->record_buffer()) << '\n';
+  }
+  if (!lines.flush())
+    throw std::runtime_error("The records of " + file_name + " cannot be printed.");
+}
+
+}  // namespace zemlo

@@ -1,0 +1,142 @@
+#include <cstdlib>
+
+#include "records/catalogue.h"
+#include "tests/files/files_command_fixture.h"
+
+namespace zemlo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class InstallationTest : public FilesCommandTest {
+ protected:
+  void SetUp() override { ASSERT_EQ(run({"init", folder}), 0) << errors; }
+
+  void expect_refused(const std::vector<std::string>& arguments, const std::string& input,
+                      const std::string& reason) {
+    EXPECT_NE(run(arguments, input), 0) << reason;
+    EXPECT_THAT(errors, HasSubstr(reason));
+    EXPECT_EQ(output, "");
+  }
+};
+
+TEST_F(InstallationTest, BeginsWithEmptySharedFilesAndThreeDefinitions) {
+  for (const FileDescription* file : all_data_files()) {
+    if (file->per_user || file->name == "KVIDX") continue;
+    EXPECT_THAT(dump(std::string(file->name)), IsEmpty()) << file->name;
+  }
+  const std::string gap(26, ' ');
+  EXPECT_THAT(dump("KVIDX"),
+              testing::UnorderedElementsAre("APINV?   454N" + gap + "   2   2   4 106  10",
+                                            "PBLOG?   187Y" + gap + "   1   2  17",
+                                            "MBLOG?   483Y" + gap + "   2   1   4  31  18"));
+  EXPECT_THAT(file_text("zemlo.toml"), Not(HasSubstr("\n[period_change]")));
+}
+
+TEST_F(InstallationTest, IsOpenToItsGroupAndToNobodyElse) {
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms{02770});
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.status().permissions(), fs::perms{0660}) << entry;
+  }
+}
+
+TEST_F(InstallationTest, DumpsAtFullWidthInTheOrderOfLoading) {
+  const std::string full = "ÉÉ" + std::string(24, 'x') + "║";
+  ASSERT_EQ(run({"load", folder, "PBSHAND"}, "ZZcafé\n" + full + "\nAA"), 0) << errors;
+  ASSERT_EQ(run({"dump", folder, "PBSHAND"}), 0);
+  EXPECT_EQ(output, concat("ZZcafé", fit("", 21), "\n", full, "\n", fit("AA", 27), "\n"));
+}
+
+TEST_F(InstallationTest, ReplaceOverwritesInPlaceAndAddsTheRest) {
+  ASSERT_EQ(run({"load", folder, "CLIENT"}, "BBBBold and long\nAAAAkept\n"), 0);
+  ASSERT_EQ(run({"load", folder, "CLIENT", "--replace"}, "CCCCadded\nBBBBnew\n"), 0) << errors;
+  EXPECT_THAT(dump("CLIENT"), ElementsAre("BBBBnew", "AAAAkept", "CCCCadded"));
+}
+
+TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
+  ASSERT_EQ(run({"load", folder, "PBSHAND"}, "AAfirst\n"), 0);
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {std::string(28, 'x'), "line 2: too long"},
+      {"AAagain", "line 2: duplicate key"},
+      {"BBagain", "line 2: duplicate key"},
+      {"CC5 €", "line 2: a character is not in code page 437"},
+      {"CCcaf\xE9", "line 2: a character is not in code page 437"},
+  };
+  for (const auto& [line, reason] : cases) {
+    expect_refused({"load", folder, "PBSHAND"}, "BBgood\n" + line + "\nDDgood\n", reason);
+    EXPECT_THAT(dump("PBSHAND"), ElementsAre("AAfirst"));
+  }
+}
+
+TEST_F(InstallationTest, AUsersFileIsCreatedByTheFirstLoadThatSucceeds) {
+  expect_refused({"dump", folder, "APINVABC"}, "", "APINVABC");
+  expect_refused({"load", folder, "APINVABC"}, "AACME\nPACME\n", "line 2: duplicate key");
+  EXPECT_FALSE(fs::exists(folder / "APINVABC.IDX"));
+
+  ASSERT_EQ(run({"load", folder, "APINVABC"}, "AACME\n"), 0) << errors;
+  ASSERT_EQ(run({"load", folder, "APINVXYZ"}), 0) << errors;
+  ASSERT_EQ(run({"load", folder, "PBLOGABC"}, "FBOLT\nTBOLT\n"), 0) << errors;
+  EXPECT_THAT(dump("APINVABC"), ElementsAre("AACME"));
+  EXPECT_THAT(dump("APINVXYZ"), IsEmpty());
+  EXPECT_THAT(dump("PBLOGABC"), ElementsAre("FBOLT", "TBOLT"));
+}
+
+TEST_F(InstallationTest, WrongNamesAreRefusedAndChangeNothing) {
+  ASSERT_EQ(run({"load", folder, "CLIENT"}, "BOLT\n"), 0);
+  const fs::path elsewhere = parent.path() / "elsewhere";
+  for (const char* command : {"load", "dump"}) {
+    expect_refused({command, folder, "NOSUCH"}, "", "NOSUCH");
+    expect_refused({command, elsewhere, "CLIENT"}, "", "elsewhere is no installation");
+    expect_refused({command, folder}, "", "FILE");
+  }
+  expect_refused({"init", folder, "--sample"}, "", "agency already holds an installation");
+  expect_refused({"init", parent.path()}, "", "not an empty folder");
+  EXPECT_THAT(dump("CLIENT"), ElementsAre("BOLT"));
+  EXPECT_THAT(std::vector(fs::directory_iterator(parent.path()), {}), SizeIs(1));
+}
+
+TEST_F(InstallationTest, OnAFileShareTheDatabaseGetsNoWriteAheadLog) {
+  constexpr std::size_t WRITE_VERSION = 18;  // in the database's header: 1 journal, 2 log
+  std::ofstream(folder / "zemlo.toml") << "network = true\n";
+  ASSERT_EQ(run({"load", folder, "CLIENT"}, "BOLT\n"), 0) << errors;
+  EXPECT_EQ(file_text("zemlo.db").at(WRITE_VERSION), 1);
+
+  for (const char* setting : {"\nnetwork = 'yes'\n", "\nnetwork true\n"}) {
+    std::ofstream(folder / "zemlo.toml") << setting;
+    expect_refused({"dump", folder, "CLIENT"}, "", "zemlo.toml, line 2");
+  }
+}
+
+TEST_F(FilesCommandTest, AFailedInitLeavesNothingBehind) {
+  sample.folder = parent.path();
+  std::ofstream(sample.folder / "period_change.toml").put('\n');
+  std::ofstream(sample.folder / "JOB.txt") << "BOLT0101\nBOLT0101\n";
+  EXPECT_NE(run({"init", folder, "--sample"}), 0);
+  EXPECT_THAT(errors, HasSubstr("JOB, line 2"));
+  EXPECT_FALSE(fs::exists(folder));
+
+  fs::create_directory(folder);
+  EXPECT_NE(run({"init", folder, "--sample"}), 0);
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_EQ(run({"init", folder}), 0) << errors;
+}
+
+TEST_F(FilesCommandTest, TheExecutableFindsItsSampleAndReportsAFullDisk) {
+  const auto succeeds = [&](const std::string& arguments) {
+    const std::string command =
+        concat("cd '", parent.path().string(), "' && '" ZEMLO_BIN_DIR "/zemlo-files' ", arguments);
+    return std::system(command.c_str()) == 0;
+  };
+  ASSERT_TRUE(succeeds("init agency --sample"));
+  EXPECT_TRUE(succeeds("dump agency CLIENT | grep -q ^BOLT"));
+  EXPECT_TRUE(succeeds("--help | grep -q dump"));
+  EXPECT_FALSE(succeeds("dump agency CLIENT >/dev/full 2>/dev/null"));
+}
+
+}  // namespace
+}  // namespace zemlo
