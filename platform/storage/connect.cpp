@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// EXTRA also waits for the removal of a rollback journal, which is what commits in network mode.
-// A small cache and no mapping keep memory the same for a file of any size.
-constexpr const char* SETTINGS =
-    "PRAGMA synchronous = EXTRA; PRAGMA cache_size = -2000; PRAGMA mmap_size = 0;"
-    "PRAGMA journal_size_limit = 8388608";
-
 constexpr int LONGEST_PAUSE_MS = 40;
 
 std::uintmax_t size_or_zero(const fs::path& path) {
@@ -54,7 +48,7 @@ void set_journal_mode(Database& database, bool network_mode) {
 std::unique_ptr<Database> connect_once(const fs::path& path, const ConnectOptions& options) {
   auto database = std::make_unique<Database>(path, options.patience);
   refuse_if_cut_short(*database, path, options.may_create);
-  database->execute(SETTINGS);
+  database->execute(CONNECTION_SETTINGS);
   set_journal_mode(*database, options.network_mode);
   return database;
 }

@@ -8,6 +8,12 @@
 
 namespace zemlo {
 
+// EXTRA also waits for the removal of a rollback journal, which is what commits in network mode.
+// A small cache and no mapping keep memory the same for a file of any size.
+constexpr const char* CONNECTION_SETTINGS =
+    "PRAGMA synchronous = EXTRA; PRAGMA cache_size = -2000; PRAGMA mmap_size = 0;"
+    "PRAGMA journal_size_limit = 8388608";
+
 struct ConnectOptions {
   bool network_mode = false;
   bool may_create = false;
