@@ -60,6 +60,11 @@ Code code_of(Key key) { return static_cast<Code>(static_cast<int>(key) - EXTENDE
 
 }  // namespace
 
+bool is_user_code(std::string_view text) {
+  return text.size() == sizeof(SettingsText::user_code) &&
+         text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string_view::npos;
+}
+
 std::string write_installation_settings(const InstallationSettings& settings) {
   const Palette& palette = settings.palette;
   const HotKeys& keys = settings.hot_keys;

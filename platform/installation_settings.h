@@ -40,6 +40,9 @@ struct InstallationSettings {
   bool hint_off = false;
 };
 
+// Three of A-Z and 0-9.
+bool is_user_code(std::string_view text);
+
 // The settings travel from program to program as one text that is read by position.
 std::string write_installation_settings(const InstallationSettings& settings);
 
