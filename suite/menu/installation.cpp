@@ -1,0 +1,111 @@
+#include "suite/menu/installation.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/chaining/program_folder.h"
+#include "platform/installation_settings.h"
+#include "platform/text.h"
+#include "suite/menu/color_settings.h"
+#include "suite/menu/hot_key_settings.h"
+#include "suite/menu/settings_table.h"
+
+namespace zemlo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view USER_CODE_RULE = "three of A-Z and 0-9";
+
+// A parser that takes a text as it stands, if it is valid.
+auto only_if(bool (*is_valid)(std::string_view)) {
+  return [is_valid](const std::string& text) {
+    return is_valid(text) ? std::optional(text) : std::nullopt;
+  };
+}
+
+// "$method$salt$hash". This catches the word itself written in place of its hash.
+bool looks_like_hash(std::string_view text) {
+  return text.starts_with('$') && std::ranges::count(text, '$') >= 3;
+}
+
+std::optional<DateOrder> parse_date_order(std::string_view text) {
+  if (text == "month-first") return DateOrder::MONTH_FIRST;
+  if (text == "day-first") return DateOrder::DAY_FIRST;
+  return std::nullopt;
+}
+
+void read_program_settings(SettingsTable& top, InstallationSettings& settings) {
+  top.text("user", settings.user_code, only_if(is_user_code), USER_CODE_RULE);
+  top.flag("network", settings.network_mode);
+  top.text("date_order", settings.date_order, parse_date_order, R"("month-first" or "day-first")");
+  bool hint = !settings.hint_off;
+  top.flag("hint", hint);
+  settings.hint_off = !hint;
+  top.flag("change_warning", settings.change_warning);
+  top.flag("billing_control_always", settings.billing_control_always);
+  top.section("colors", [&](SettingsTable& colors) { read_colors(colors, settings.palette); });
+  top.section("hot_keys", [&](SettingsTable& keys) { read_hot_keys(keys, settings.hot_keys); });
+}
+
+void read_suite_settings(SettingsTable& top, HandoverBlock& block) {
+  top.text("return_program", block.return_program, only_if(is_bare_name),
+           "the name of a program, without a folder");
+  top.section("modules", [&](SettingsTable& modules) {
+    modules.flag("time_billing", block.time_billing_installed);
+    modules.flag("prof_reporting", block.prof_reporting_installed);
+    modules.flag("ledger", block.ledger_installed);
+    modules.flag("media_billing", block.media_billing_installed);
+    modules.flag("payables", block.payables_installed);
+  });
+  top.section("period_change", [&](SettingsTable& period) {
+    period.text("user", block.privileged_user_code, only_if(is_user_code), USER_CODE_RULE);
+    period.text("word_hash", block.period_change_word_hash, only_if(looks_like_hash),
+                "a hash as `openssl passwd -6` prints it");
+  });
+}
+
+toml::table parse_settings(const fs::path& path) {
+  if (!fs::exists(fs::symlink_status(path))) return {};
+  std::ifstream file(path);
+  if (!file || !fs::is_regular_file(path)) {
+    throw std::runtime_error(concat(path.string(), " cannot be read"));
+  }
+  try {
+    return toml::parse(file, path.string());
+  } catch (const toml::parse_error& error) {
+    refuse_setting(error.source(), error.description());
+  }
+}
+
+}  // namespace
+
+HandoverBlock open_installation(const fs::path& folder,
+                                const std::optional<std::string>& user_code) {
+  if (user_code && !is_user_code(*user_code)) {
+    throw std::runtime_error(concat("the user code must be ", USER_CODE_RULE));
+  }
+  if (!fs::is_regular_file(folder / "zemlo.db")) {
+    throw std::runtime_error(concat(folder.string(), " is not an installation: it has no zemlo.db",
+                                    " (zemlo-files init makes one)"));
+  }
+  HandoverBlock block{.handover_tag = std::string(MENU_PROGRAM),
+                      .data_path = fs::canonical(folder) / "",
+                      .time_billing_installed = true,
+                      .prof_reporting_installed = true,
+                      .ledger_installed = true,
+                      .media_billing_installed = true,
+                      .payables_installed = true,
+                      .return_program = std::string(MENU_PROGRAM)};
+  InstallationSettings settings;
+  SettingsTable::read_all(parse_settings(folder / "zemlo.toml"), [&](SettingsTable& top) {
+    read_program_settings(top, settings);
+    read_suite_settings(top, block);
+  });
+  if (user_code) settings.user_code = *user_code;
+  block.installation_settings = write_installation_settings(settings);
+  return block;
+}
+
+}  // namespace zemlo
