@@ -1,0 +1,99 @@
+// The real menu in a copy of the installed tree, among programs that only come back.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/text.h"
+#include "tests/support/shell.h"
+#include "tests/support/tmux_session.h"
+
+namespace zemlo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+constexpr std::string_view LAST_ITEM = "Accounting constants";
+
+class MenuTest : public testing::Test {
+ protected:
+  MenuTest() {
+    fs::create_directories(help);
+    fs::create_directories(menu.parent_path());
+    fs::copy_file(ZEMLO_BIN_DIR "/QUENTARO", menu);
+    std::ofstream(folder.path() / "zemlo.db").flush();
+    for (const char* name : {"BORVELIN", "LUMBERIS", "PELMORIS", "NOSTARIL"}) {
+      const fs::path program = menu.parent_path() / name;
+      std::ofstream(program) << "#!/bin/sh\necho " << name << " >>started\n"
+                             << "exec " << shell_word(menu.string()) << "\n";
+      fs::permissions(program, fs::perms::owner_all);
+    }
+  }
+
+  // The programs that have run with the help folder as their current directory.
+  std::string started() const {
+    return run_shell("cat " + shell_word((help / "started").string())).output;
+  }
+
+  TemporaryFolder folder;
+  fs::path menu = folder.path() / "bin/QUENTARO";
+  fs::path help = folder.path() / "share/zemlo/help";
+};
+
+TEST_F(MenuTest, StartsByArrowsOrLetterAndComesBackToTheProgramJustLeft) {
+  TmuxSession clerk({menu, folder.path()});
+  ASSERT_TRUE(clerk.wait_for(LAST_ITEM));
+  clerk.press(Key::UP).press(Key::ENTER).press(Key::DOWN).press(Key::ENTER);
+  clerk.type("zl").press(Key::UP).press(Key::ENTER).press(Key::ESC);
+  EXPECT_EQ(clerk.wait_for_exit(), 0);
+  EXPECT_EQ(started(), "NOSTARIL\nBORVELIN\nPELMORIS\nLUMBERIS\n");
+  EXPECT_TRUE(clerk.terminal_is_restored());
+}
+
+TEST_F(MenuTest, StartsANamedProgramAtOnceAndKeepsTheUser) {
+  std::ofstream(folder.path() / "zemlo.toml") << "user = 'XYZ'";
+  TmuxSession clerk({menu, folder.path(), "pelmoris", "--user", "AB1"});
+  ASSERT_TRUE(clerk.wait_for(LAST_ITEM));
+  EXPECT_THAT(clerk.row(1), HasSubstr("User AB1"));
+  EXPECT_EQ(started(), "PELMORIS\n");
+}
+
+TEST_F(MenuTest, SaysThatAProgramIsMissingAndDropsWhatWasTypedForIt) {
+  TmuxSession clerk({menu, folder.path()});
+  ASSERT_TRUE(clerk.wait_for(LAST_ITEM));
+  ASSERT_TRUE(clerk.type("ba").wait_for("The program DELMORAN is not installed."));
+  ASSERT_TRUE(clerk.type("l").wait_until_gone("is not installed"));
+  EXPECT_EQ(clerk.press(Key::ESC).wait_for_exit(), 0);
+  EXPECT_EQ(started(), "PELMORIS\n");
+}
+
+TEST_F(MenuTest, FailsWithoutAnInstallationOrWithoutTheNamedProgram) {
+  TmuxSession without_folder({menu});
+  EXPECT_EQ(without_folder.wait_for_exit(), 1);
+  EXPECT_TRUE(without_folder.wait_for("name the installation"));
+
+  TmuxSession without_program({menu, folder.path(), "DELMORAN"});
+  EXPECT_EQ(without_program.wait_for_exit(), 1);
+  EXPECT_TRUE(without_program.wait_for("QUENTARO: The program DELMORAN is not installed."));
+}
+
+TEST_F(MenuTest, ABadCommandLineGivesOneClearLine) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"bin", "bin is not an installation"},
+      {". --user ab", "the user code must be"},
+      {". ../bin/PELMORIS", "there is no program ../bin/PELMORIS"},
+      {". --colour", "--colour"},
+      {".", "needs a terminal"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
+    const ShellResult result =
+        run_shell(concat("cd ", shell_word(folder.path().string()), "; bin/QUENTARO ", arguments));
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_THAT(result.output, HasSubstr(complaint));
+    EXPECT_THAT(result.output, MatchesRegex("QUENTARO: [^\n]*\n"));
+  }
+}
+
+}  // namespace
+}  // namespace zemlo
