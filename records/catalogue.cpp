@@ -1,8 +1,8 @@
 #include "records/catalogue.h"
 
-#include <algorithm>
 #include <array>
 
+#include "platform/installation_settings.h"
 #include "records/accounting_constants.h"
 #include "records/billing_category.h"
 #include "records/client.h"
@@ -32,12 +32,6 @@
 
 namespace zemlo {
 namespace {
-
-bool is_user_code(std::string_view text) {
-  return text.size() == 3 && std::ranges::all_of(text, [](char letter) {
-           return (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
-         });
-}
 
 bool goes_by(const FileDescription& file, std::string_view whole_name) {
   if (!file.per_user) return whole_name == file.name;

@@ -24,6 +24,21 @@ ledger = true
 media_billing = true
 payables = true
 
+[colors]
+heading = "white on blue"
+rule = "light-cyan"
+window = "black on cyan"
+normal = "light-gray on blue"
+field = "black on light-gray"
+error = "white on red"
+message = "yellow on blue"
+
+[hot_keys]
+help = "F1"
+list_help = "F2"
+calculator = "F12"
+second_calculator = "F11"
+
 # Nobody may change the accounting period until a table "period_change" gives a "user" and a
 # "word_hash": the hash of that user's word in capitals, as `openssl passwd -6` prints it.
 )";

@@ -6,6 +6,7 @@
 
 #include "platform/chaining/program_folder.h"
 #include "platform/installation_settings.h"
+#include "platform/record_manager.h"
 #include "platform/text.h"
 #include "suite/menu/color_settings.h"
 #include "suite/menu/hot_key_settings.h"
@@ -86,7 +87,7 @@ HandoverBlock open_installation(const fs::path& folder,
   if (user_code && !is_user_code(*user_code)) {
     throw std::runtime_error(concat("the user code must be ", USER_CODE_RULE));
   }
-  if (!fs::is_regular_file(folder / "zemlo.db")) {
+  if (!fs::is_regular_file(folder / DATABASE_NAME)) {
     throw std::runtime_error(concat(folder.string(), " is not an installation: it has no zemlo.db",
                                     " (zemlo-files init makes one)"));
   }
