@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t RECORD_LENGTH = 291;
 constexpr Segment VENDOR_CODE{0, 4};
 constexpr Segment INVOICE_NUMBER{104, 10};
-constexpr int VENDORS = 1000;
+constexpr int INVOICES_PER_VENDOR = 1000;
 
 std::string digits(int number, Segment segment) {
   return pad_left(std::to_string(number), static_cast<int>(segment.width), '0');
@@ -41,7 +41,7 @@ const std::filesystem::path& large_installation() {
 }
 
 std::string master_key(int invoice) {
-  return digits(invoice % VENDORS, VENDOR_CODE) + digits(invoice, INVOICE_NUMBER);
+  return digits(invoice / INVOICES_PER_VENDOR, VENDOR_CODE) + digits(invoice, INVOICE_NUMBER);
 }
 
 std::string master_record(int invoice) {

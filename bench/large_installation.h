@@ -15,8 +15,8 @@ constexpr int LARGE_FILE_RECORDS = 1'000'000;
 // to LARGE_FILE_RECORDS; a benchmark that adds others takes them out again.
 const std::filesystem::path& large_installation();
 
-// Blank but for its key. Invoices take a thousand vendors in turn, as they would arrive, so the
-// order of the keys is not the order on disk.
+// Blank but for its key, which rises with `invoice`: a thousand invoices to each vendor. A file in
+// key order is the one that bare SQLite scans fastest, so no cost of ours hides behind the disk.
 std::string master_record(int invoice);
 std::string master_key(int invoice);
 

@@ -26,7 +26,7 @@ class FileName {
   const std::string& text() const { return text_; }
   std::string table() const { return "file_" + text_; }
 
-  auto operator<=>(const FileName&) const = default;
+  bool operator<(const FileName& other) const { return text_ < other.text_; }
 
  private:
   std::string text_;
