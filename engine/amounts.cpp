@@ -36,7 +36,7 @@ std::string fn_number_text(double number) {
   const int whole_digits = integer_value(scientific.substr(exponent + 1)) + 1;
   if (whole_digits < 0) digits.insert(0, -whole_digits, '0');
   if (whole_digits > length_of(digits)) digits.resize(whole_digits, '0');
-  digits.insert(std::max(whole_digits, 0), ".");
+  digits.insert(std::max(whole_digits, 0), 1, '.');
   digits.resize(digits.find_last_not_of('0') + 1);
   if (digits.ends_with('.')) digits.pop_back();
   return concat(number < 0 ? "-" : "", digits);

@@ -16,7 +16,7 @@ std::string with_decimals(double number, int decimals) {
   constexpr double nudge = 1 + 1e-15;
   const long long units = std::llround(std::abs(number) * std::pow(10, decimals) * nudge);
   std::string text = pad_left(std::to_string(units), decimals + 1, '0');
-  if (decimals > 0) text.insert(text.size() - decimals, ".");
+  if (decimals > 0) text.insert(text.size() - decimals, 1, '.');
   return concat(number < 0 && units > 0 ? "-" : "", text);
 }
 

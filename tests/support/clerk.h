@@ -28,7 +28,7 @@ struct NotingLauncher final : Launcher {
 class Clerk {
  public:
   explicit Clerk(const Installation& installation);
-  ~Clerk() { console_.stop(); }
+  ~Clerk() { hang_up(); }
 
   // Runs the real program up to its first wait for a key. One that is still running is stopped.
   template <class Program>
@@ -46,6 +46,8 @@ class Clerk {
   Clerk& type(std::string_view text);
   Clerk& type_ahead(std::initializer_list<Key> keys);
   Clerk& hesitate();
+  // Closes the terminal under the program.
+  void hang_up() { console_.stop(); }
 
   // Presses Enter until a field of that name is being edited. Throws when it does not get there.
   Clerk& go_to(std::string_view field_name);
