@@ -11,7 +11,9 @@ constexpr std::size_t STEPS_BETWEEN_LOOKS = 512;
 
 bool match_one_criterion(const Criterion& criterion) {
   const auto same = [](char stored, char wanted) { return to_upper(stored) == wanted; };
-  return !std::ranges::search(criterion.value.view(), criterion.wanted, same).empty();
+  const std::string_view value = criterion.value;
+  const std::string& wanted = criterion.wanted;
+  return std::search(value.begin(), value.end(), wanted.begin(), wanted.end(), same) != value.end();
 }
 
 }  // namespace
