@@ -31,6 +31,13 @@ Display::Display(CharacterSet characters)
   measure_window();
 }
 
+// Not every terminal has a second screen to go back to, and the previous program may have hidden
+// the cursor without this one knowing.
+Display::~Display() {
+  wclear(stdscr);
+  update_terminal(Position());
+}
+
 void Display::show(const Screen& wanted) {
   if (too_small_) {
     draw_size_notice();

@@ -11,11 +11,12 @@ struct screen;  // of ncurses
 namespace zemlo {
 
 // Shows a Screen at the top left of the terminal or, while the window is too small for it, a
-// notice in its place. Afterwards the terminal shows what it showed before.
+// notice in its place. Afterwards the terminal shows the shell's screen, or else an empty one.
 class Display {
  public:
   // Throws std::runtime_error for a terminal that cannot show a form.
   explicit Display(CharacterSet characters);
+  ~Display();
 
   void show(const Screen& wanted);
   void ring_bell();

@@ -100,7 +100,7 @@ TEST(TerminalConsole, WaitsForALargerWindowAndLosesNothing) {
 }
 
 TEST(TerminalConsole, RefusesWhatIsNoTerminalOrCannotShowAForm) {
-  const ShellResult piped = run_shell(shell_word(ZEMLO_BIN_DIR "/console-probe"));
+  const ShellResult piped = run_executable(PROBE.front());
   EXPECT_EQ(piped.status, 1);
   EXPECT_THAT(piped.output, MatchesRegex("[^\n]*needs a terminal[^\n]*\n"));
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/installation_settings.h"
+#include "tests/support/shell.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zemlo {
@@ -36,6 +37,14 @@ TEST_F(InstallationTest, NeedsNoSettingsFile) {
                                   .payables_installed = true,
                                   .installation_settings = write_installation_settings({}),
                                   .return_program = "QUENTARO"}));
+}
+
+TEST_F(InstallationTest, ANewInstallationsSettingsAreTheDefaults) {
+  const std::filesystem::path fresh = folder.path() / "fresh";
+  ASSERT_EQ(run_executable("zemlo-files", {"init", fresh}).status, 0);
+  const HandoverBlock as_written = open_installation(fresh);
+  ASSERT_TRUE(remove(fresh / "zemlo.toml"));
+  EXPECT_EQ(as_written, open_installation(fresh));
 }
 
 TEST_F(InstallationTest, EverySettingReachesTheBlock) {

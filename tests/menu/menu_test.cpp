@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/chaining/parcel.h"
 #include "platform/text.h"
 #include "tests/support/shell.h"
 #include "tests/support/tmux_session.h"
@@ -68,14 +69,21 @@ TEST_F(MenuTest, SaysThatAProgramIsMissingAndDropsWhatWasTypedForIt) {
   EXPECT_EQ(started(), "PELMORIS\n");
 }
 
-TEST_F(MenuTest, FailsWithoutAnInstallationOrWithoutTheNamedProgram) {
-  TmuxSession without_folder({menu});
-  EXPECT_EQ(without_folder.wait_for_exit(), 1);
-  EXPECT_TRUE(without_folder.wait_for("name the installation"));
+TEST_F(MenuTest, FailsWhenTheNamedProgramIsMissing) {
+  TmuxSession clerk({menu, folder.path(), "DELMORAN"});
+  EXPECT_EQ(clerk.wait_for_exit(), 1);
+  EXPECT_TRUE(clerk.wait_for("QUENTARO: The program DELMORAN is not installed."));
+}
 
-  TmuxSession without_program({menu, folder.path(), "DELMORAN"});
-  EXPECT_EQ(without_program.wait_for_exit(), 1);
-  EXPECT_TRUE(without_program.wait_for("QUENTARO: The program DELMORAN is not installed."));
+TEST_F(MenuTest, ABlockLostOnTheWayEndsTheRunWithTheTerminalRestored) {
+  std::ofstream(menu.parent_path() / "PELMORIS")
+      << "#!/bin/bash\nexec " << shell_word(menu.string()) << " " << HANDOVER_SLOT
+      << "</dev/null\n";
+  TmuxSession clerk({menu, folder.path()});
+  ASSERT_TRUE(clerk.wait_for(LAST_ITEM));
+  EXPECT_EQ(clerk.type("l").wait_for_exit(), 1);
+  EXPECT_TRUE(clerk.wait_for("name the installation"));
+  EXPECT_TRUE(clerk.terminal_is_restored());
 }
 
 TEST_F(MenuTest, ABadCommandLineGivesOneClearLine) {

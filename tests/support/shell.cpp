@@ -17,6 +17,12 @@ ShellResult run_shell(const std::string& command_line) {
   return result;
 }
 
+ShellResult run_executable(std::string_view name, const std::vector<std::string>& arguments) {
+  std::string command_line = shell_word(ZEMLO_BIN_DIR "/") + shell_word(name);
+  for (const std::string& argument : arguments) command_line += " " + shell_word(argument);
+  return run_shell(command_line);
+}
+
 std::string shell_word(std::string_view text) {
   std::string word = "'";
   for (const char each : text) word += each == '\'' ? "'\\''" : std::string(1, each);
