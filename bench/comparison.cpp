@@ -18,13 +18,6 @@ double microseconds_on(clockid_t clock) {
   return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-double time_per_operation(const Timing& timing, const std::function<void()>& round) {
-  const clockid_t clock = timing.waiting_counts ? CLOCK_MONOTONIC : CLOCK_PROCESS_CPUTIME_ID;
-  const double start = microseconds_on(clock);
-  round();
-  return (microseconds_on(clock) - start) / timing.operations;
-}
-
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.at(values.size() / 2);
@@ -40,15 +33,29 @@ void report_comparison(benchmark::State& state, double ours, double reference, d
   state.SetLabel(unit);
 }
 
+double time_per_operation(const Timing& timing, const std::function<void()>& round) {
+  const clockid_t clock = timing.waiting_counts ? CLOCK_MONOTONIC : CLOCK_PROCESS_CPUTIME_ID;
+  const double start = microseconds_on(clock);
+  round();
+  return (microseconds_on(clock) - start) / timing.operations;
+}
+
 void compare_times(benchmark::State& state, const Timing& timing, const std::function<void()>& ours,
                    const std::function<void()>& reference) {
+  compare_rounds(
+      state, timing, [&] { return time_per_operation(timing, ours); },
+      [&] { return time_per_operation(timing, reference); });
+}
+
+void compare_rounds(benchmark::State& state, const Timing& timing,
+                    const std::function<double()>& ours, const std::function<double()>& reference) {
   std::vector<double> our_times;
   std::vector<double> reference_times;
   while (state.KeepRunning()) {
     const bool we_lead = our_times.size() % 2 == 0;
-    if (we_lead) our_times.push_back(time_per_operation(timing, ours));
-    reference_times.push_back(time_per_operation(timing, reference));
-    if (!we_lead) our_times.push_back(time_per_operation(timing, ours));
+    if (we_lead) our_times.push_back(ours());
+    reference_times.push_back(reference());
+    if (!we_lead) our_times.push_back(ours());
   }
   report_comparison(state, median(our_times), median(reference_times), timing.allowed_ratio,
                     timing.waiting_counts ? "us" : "us cpu");

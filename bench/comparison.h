@@ -30,6 +30,12 @@ struct Timing {
 void compare_times(benchmark::State& state, const Timing& timing, const std::function<void()>& ours,
                    const std::function<void()>& reference);
 
+// The same for rounds that need a preparation which must not count. Each gives the time it has
+// taken with `time_per_operation`.
+void compare_rounds(benchmark::State& state, const Timing& timing,
+                    const std::function<double()>& ours, const std::function<double()>& reference);
+double time_per_operation(const Timing& timing, const std::function<void()>& round);
+
 // Ends the run: a figure for work that went wrong is worth nothing.
 void require(bool condition, const char* what);
 
