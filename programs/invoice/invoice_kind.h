@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/terminal.h"
+
+namespace zemlo {
+
+// What an invoice program stamps on its invoices, and where and how it words the common messages.
+struct InvoiceKind {
+  std::string_view letter;
+
+  // For the paid-invoice warning and the refusal of a posted invoice of another kind. It is blanked
+  // whenever an invoice number is looked up.
+  int message_row = 0;
+
+  std::string_view paid_warning;  // the date and the check follow it
+  std::string_view paid_prompt;   // on the row below
+  Ink paid_prompt_ink = FIELD_COLORS;
+  bool any_key_continues = true;  // otherwise Enter or Esc
+
+  Ink new_invoice_ink = NORMAL_COLORS;
+
+  // What a posted invoice of another kind is called: `other_name` when it has `other_letter`,
+  // otherwise `third_name`.
+  std::string_view other_letter;
+  std::string_view other_name;
+  std::string_view third_name;
+
+  std::string_view invalid_credit_account;
+};
+
+}  // namespace zemlo
