@@ -1,0 +1,154 @@
+#include "programs/payments/invoice_payment.h"
+
+#include "tests/support/program_test.h"
+
+namespace zemlo {
+namespace {
+
+class InvoicePaymentTest : public ProgramTest {
+ protected:
+  void SetUp() override { clerk.start<InvoicePayment>(); }
+
+  void name_invoice(std::string_view vendor, std::string_view invoice) {
+    clerk.fill("vendor_code", vendor).fill("invoice_number", invoice);
+  }
+
+  // Begins and ends at the top level.
+  void add_payment(std::string_view vendor, std::string_view invoice, std::string_view amount) {
+    clerk.press(F1);
+    name_invoice(vendor, invoice);
+    clerk.fill("amount_to_pay", amount).fill("current_period", "Y").press(ESC);
+  }
+
+  InvoicePaymentRecord only_payment() {
+    const std::vector<InvoicePaymentRecord> payments = stored<InvoicePaymentRecord>();
+    EXPECT_THAT(payments, SizeIs(1));
+    return payments.at(0);
+  }
+};
+
+TEST_F(InvoicePaymentTest, ShowsItsFormListsVendorsAndLeavesToTheMenu) {
+  EXPECT_TRUE(form_is_sound(clerk));
+  EXPECT_THAT(clerk.row(1), HasSubstr("INVOICE PAYMENT RECORD"));
+  EXPECT_THAT(clerk.press(F1, F2).screen_text(), HasSubstr("Harbor Gazette"));
+
+  clerk.handover.return_program = "ELSEWHERE";
+  clerk.start<InvoicePayment>().press(ESC);
+  EXPECT_EQ(clerk.launcher.started, "QUENTARO");
+}
+
+TEST_F(InvoicePaymentTest, PaysAnInvoiceInFullLessItsDiscount) {
+  clerk.press(F1);
+  name_invoice("acme", "a-7001");
+  EXPECT_EQ(clerk.records.take_reads("APMASTER"), 1);
+  EXPECT_EQ(clerk.text_at({14, 40}, 8), "03-23-26");
+  clerk.press(F9);
+  EXPECT_EQ(clerk.field_in_hand(), "current_period");
+  clerk.fill("current_period", "n");
+
+  EXPECT_EQ(image_of(only_payment()),
+            fit("ACMEAcme Printing", 104) + "A-7001    Planting guide    031326041226032326" +
+                "     500.00     500.00     490.00      10.00     500.00       0.00" +
+                "                    1             N");
+}
+
+TEST_F(InvoicePaymentTest, RefusesAnUnknownVendorOrInvoice) {
+  clerk.press(F1).fill("vendor_code", "NONE");
+  EXPECT_EQ(clerk.field_in_hand(), "vendor_code");
+  name_invoice("ACME", "D-310");
+  clerk.press(ENTER);
+  EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
+  EXPECT_EQ(clerk.text_at({5, 52}, 28), "*** INVOICE NOT FOUND ***");
+  EXPECT_EQ(clerk.beeps(), 3);
+
+  clerk.fill("invoice_number", "A-6950");
+  EXPECT_EQ(clerk.text_at({5, 52}, 28), "");
+}
+
+TEST_F(InvoicePaymentTest, TotalsFollowAndStopAnOverpayment) {
+  clerk.press(F1);
+  name_invoice("ACME", "A-7001");
+  clerk.fill("discount_taken", "25").press(F9);
+  EXPECT_EQ(clerk.field_in_hand(), "ending_balance");
+  EXPECT_EQ(clerk.value("ending_balance"), "-15.00");
+
+  clerk.press(UP, UP).fill("amount_to_pay", "99999999.99");
+  EXPECT_EQ(clerk.field_in_hand(), "amount_to_pay");
+  clerk.press(CTRL_HOME).fill("amount_to_pay", "100");
+  EXPECT_EQ(clerk.text_at({20, 40}, 11), "     125.00");
+  EXPECT_EQ(clerk.text_at({21, 40}, 11), "     375.00");
+}
+
+TEST_F(InvoicePaymentTest, PutsBackASavedAmountOnlyWhileThePaymentIsNegative) {
+  add_payment("DESK", "D-310", "-30");
+  InvoicePaymentRecord payment = only_payment();
+  EXPECT_EQ(concat(payment.sign_flag, payment.saved_negative_amount), "0     -30.00");
+
+  payment.amount_to_pay = payment.total_to_apply = "       0.00";
+  installation.put(payment);
+  clerk.press(F4, F9);
+  EXPECT_EQ(clerk.value("amount_to_pay"), "-30.00");
+  EXPECT_EQ(clerk.value("total_to_apply"), "-30.00");
+
+  clerk.press(F2).fill("amount_to_pay", "50").press(F9, ESC, F4, F9);
+  EXPECT_EQ(clerk.value("amount_to_pay"), "50.00");
+}
+
+TEST_F(InvoicePaymentTest, AChangeKeepsAddressAndAmountsAndVoidsTheProcessing) {
+  add_payment("MISC", "M-1", "40");
+  InvoicePaymentRecord payment = only_payment();
+  payment.unused_249 = "K";
+  InvoicePaymentRecord processed = payment;
+  processed.processing_details = "00047110314261010.00";
+  processed.processing_flag = "P";
+  installation.put(processed);
+  clerk.records.take_reads("APMASTER");
+
+  clerk.press(F4, F9, F2).fill("vendor_code", "NONE");
+  name_invoice("MISC", "M-1");
+  clerk.press(F9);
+  EXPECT_EQ(payment.payee.address[0], "5 Orchard Row");
+  EXPECT_EQ(image_of(only_payment()), image_of(payment));
+  EXPECT_EQ(clerk.records.take_reads("APMASTER"), 0);
+}
+
+TEST_F(InvoicePaymentTest, AChangedKeyIsLookedUpAndFilledAfresh) {
+  add_payment("MISC", "M-1", "40");
+  clerk.press(F4, F9, F2).fill("vendor_code", "ACME");
+  EXPECT_EQ(clerk.value("address"), "");
+  clerk.press(F9, F9);
+  EXPECT_THAT(clerk.row(5), HasSubstr("INVOICE NOT FOUND"));
+
+  clerk.fill("invoice_number", "A-7001").press(UP).fill("invoice_number", "A-6950");
+  clerk.fill("current_period", "Y");
+  EXPECT_EQ(only_payment().payee.name, "Acme Printing");
+  EXPECT_EQ(only_payment().amount_to_pay, "     250.00");
+}
+
+TEST_F(InvoicePaymentTest, OpensThePayeeAgainAfterAnOrdinaryVendor) {
+  clerk.press(F1);
+  name_invoice("ACME", "A-7001");
+  EXPECT_EQ(clerk.field_in_hand(), "discount_taken");
+  clerk.press(CTRL_HOME);
+  name_invoice("MISC", "M-1");
+  EXPECT_EQ(clerk.field_in_hand(), "payee_name");
+
+  clerk.press(CTRL_HOME).fill("vendor_code", "ACME").press(ESC, F4, ENTER, ENTER);
+  EXPECT_EQ(clerk.field_in_hand(), "payee_name");
+}
+
+TEST_F(InvoicePaymentTest, F10NeverBringsInAnotherPayment) {
+  add_payment("DESK", "D-310", "100");
+  clerk.press(F1).type("x").press(F10);
+  EXPECT_EQ(clerk.value("vendor_code"), "");
+  clerk.fill("vendor_code", "ACME").press(F10);
+  EXPECT_EQ(clerk.value("invoice_number"), "");
+  clerk.fill("invoice_number", "A-6950").go_to("total_to_apply").type("1").press(F10);
+  EXPECT_EQ(clerk.value("total_to_apply"), "250.00");
+
+  clerk.press(ESC, F4, F9, F2).type("x").press(F10, F10);
+  EXPECT_EQ(clerk.value("vendor_code") + clerk.value("invoice_number"), "DESKD-310");
+}
+
+}  // namespace
+}  // namespace zemlo
