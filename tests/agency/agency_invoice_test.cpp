@@ -1,0 +1,150 @@
+#include "tests/agency/agency_invoice_fixture.h"
+
+namespace zemlo {
+namespace {
+
+TEST_F(AgencyInvoiceTest, ShowsItsFormAndAsksAboutTheListingOnlyWhenThatIsNext) {
+  EXPECT_TRUE(form_is_sound(clerk));
+  EXPECT_THAT(clerk.row(1), HasSubstr("Unposted Agency Invoice Record"));
+  clerk.press(ESC, ESC);
+  EXPECT_EQ(clerk.launcher.started, "QUENTARO");
+
+  clerk.handover.return_program = "WISTRAVO";
+  clerk.start<AgencyInvoice>().press(ESC);
+  EXPECT_THAT(clerk.row(25), HasSubstr("print the Vendor Invoice Activity List"));
+  clerk.press(F9);
+  EXPECT_EQ(clerk.launcher.started, "WISTRAVO");
+}
+
+TEST_F(AgencyInvoiceTest, SavesANewInvoiceWithTheVendorsDefaultsInTheUsersOwnFile) {
+  clerk.settings.user_code = "NEW";
+  clerk.start<AgencyInvoice>().press(F1);
+  type_invoice("acme", "a-1");
+  EXPECT_EQ(clerk.text_at({3, 21}, 20), "Acme Printing");
+  EXPECT_EQ(clerk.text_at({4, 27}, 14), "New invoice");
+  clerk.fill("reference", "Letterhead").press(F9);
+
+  const auto invoices = installation.stored<UnpostedInvoiceRecord>("NEW");
+  ASSERT_THAT(invoices, SizeIs(1));
+  EXPECT_EQ(
+      image_of(invoices[0]),
+      concat(fit("AACMEAcme Printing", 105),
+             fit("A-1       P031026040926 2.00032026     100.00Y2000.005100.00     100.00", 293),
+             fit("Letterhead", 56)));
+  EXPECT_EQ(clerk.beeps(), 0);
+  EXPECT_EQ(clerk.text_at({3, 21}, 20) + clerk.text_at({4, 27}, 14) + clerk.text_at({15, 43}, 38) +
+                clerk.text_at({16, 43}, 38),
+            "");
+  EXPECT_THAT(clerk.row(19), HasSubstr("P.O. No."));
+}
+
+TEST_F(AgencyInvoiceTest, OnlyASeparateCheckNamesItsOwnPayee) {
+  clerk.fill("vendor_code", "NONE");
+  EXPECT_EQ(clerk.field_in_hand(), "vendor_code");
+  EXPECT_EQ(clerk.text_at({3, 21}, 20), "*** Not in file ***");
+
+  start_invoice("MISC", "7").fill("payee_name", "Corner Cafe").fill("address", "1 Main Street");
+  clerk.press(CTRL_HOME).go_to("status");
+  EXPECT_EQ(clerk.value("payee_name"), "Corner Cafe");
+
+  clerk.press(CTRL_HOME);
+  start_invoice("DESK", "7");
+  EXPECT_EQ(clerk.field_in_hand(), "status");
+  EXPECT_EQ(clerk.value("payee_name"), "Deskmate Office Supply");
+  EXPECT_EQ(clerk.value("address"), "");
+}
+
+TEST_F(AgencyInvoiceTest, ComputedDatesHaveTwoDigitsInEitherDateOrder) {
+  start_invoice("RENT", "1").fill_date("invoice_date", "12-28-99");
+  EXPECT_EQ(clerk.text_at({11, 16}, 8), "01-02-00");
+
+  clerk.settings.date_order = DateOrder::DAY_FIRST;
+  clerk.start<AgencyInvoice>().press(F1);
+  start_invoice("RENT", "1").fill_date("invoice_date", "28-12-99");
+  EXPECT_EQ(clerk.text_at({11, 16}, 8), "02-01-00");
+  clerk.fill("amount", "5").press(F9);
+  EXPECT_EQ(image_of(saved("RENT", "1").terms.due_date), "010200");
+}
+
+TEST_F(AgencyInvoiceTest, TheTermsFillOnlyBlankDatesOfANewInvoice) {
+  start_invoice("DESK", "1").fill_date("invoice_date", "03-10-26");
+  clerk.fill_date("due_date", "05-01-26").press(CTRL_HOME).fill_date("invoice_date", "03-11-26");
+  EXPECT_EQ(clerk.text_at({11, 16}, 8), "05-01-26");
+
+  // This vendor has no discount days.
+  clerk.fill("discount_percent", "1");
+  EXPECT_EQ(clerk.field_in_hand(), "discount_date");
+  EXPECT_EQ(clerk.value("discount_date"), "");
+
+  clerk.press(ESC, F1);
+  start_invoice("ACME", "2").fill_date("invoice_date", "03-10-26").fill("discount_percent", "0");
+  EXPECT_EQ(clerk.field_in_hand(), "amount");
+  clerk.fill("amount", "5").press(F9);
+  change_invoice("2").fill("discount_percent", "2");
+  EXPECT_EQ(clerk.field_in_hand(), "discount_date");
+  EXPECT_EQ(clerk.value("discount_date"), "");
+}
+
+TEST_F(AgencyInvoiceTest, ShowsTheEstimateOfAnAgencyOrderAndWarnsOfAnyOther) {
+  type_invoice("DESK", "1").fill("po_number", "601");
+  EXPECT_EQ(clerk.row(21), "    PO NO. 00601  Estimated PO  amount       240.00");
+  clerk.fill("complete", "n").fill("po_number", "9");
+  EXPECT_EQ(clerk.row(21), "     No PO record for this Vendor.");
+  EXPECT_EQ(clerk.beeps(), 1);
+  clerk.press(F9);
+  EXPECT_EQ(image_of(saved("DESK", "1").orders), fit("0060100009", 50) + fit("NY", 10));
+
+  type_invoice("ACME", "1").fill("po_number", "501");
+  EXPECT_THAT(clerk.row(21), HasSubstr("No PO record"));
+}
+
+TEST_F(AgencyInvoiceTest, BrowsingSkipsOtherKindsAndKeepsTheOrderNumbersInSight) {
+  type_invoice("DESK", "1").fill("po_number", "601").press(F9);
+  UnpostedInvoiceRecord other = saved("DESK", "1");
+  other.kind_letter = KIND_MEDIA;
+  other.vendor_code = "ACME";
+  installation.put(other);
+
+  clerk.press(ESC, F4, F9);
+  EXPECT_EQ(clerk.value("vendor_code"), "DESK");
+  EXPECT_EQ(clerk.row(19), "P.O. No.   00601");
+}
+
+TEST_F(AgencyInvoiceTest, ADuplicateWritesNothingAndKeepsWhatWasTyped) {
+  start_invoice("DESK", "D-310").fill("amount", "10").press(F9);
+  start_invoice("DESK", "D-310").fill("status", "H").fill("amount", "20");
+  clerk.fill("debit_account", "6100").press(F9);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Record already exists."));
+
+  clerk.press(ESC).go_to("po_number");
+  EXPECT_EQ(clerk.value("status"), "H");
+  EXPECT_EQ(clerk.value("debit_account"), "6100.00");
+  EXPECT_EQ(clerk.value("amount"), "20.00");
+  EXPECT_EQ(saved("DESK", "D-310").amount.number(), 10);
+}
+
+TEST_F(AgencyInvoiceTest, ListsVendorsAndAccounts) {
+  clerk.press(F2);
+  EXPECT_THAT(clerk.screen_text(), HasSubstr("Quayside Properties"));
+  clerk.press(ESC);
+  type_invoice("DESK", "1");
+  for (const char* field : {"credit_account", "debit_account"}) {
+    clerk.go_to(field).press(F2);
+    EXPECT_THAT(clerk.screen_text(), HasSubstr("Staff hours")) << field;
+    clerk.press(ESC);
+  }
+  clerk.go_to("debit_amount").press(F2);
+  EXPECT_THAT(clerk.screen_text(), Not(HasSubstr("Staff hours")));
+}
+
+TEST_F(AgencyInvoiceTest, AnErrorFirstShowsHowFarTheProgramHadCome) {
+  clerk.fill("vendor_code", "DESK");
+  clerk.records.fail("APMASTER", OP_GET_EQUAL, STATUS_FAILED);
+  clerk.fill("invoice_number", "1").press(ESC);
+  EXPECT_EQ(clerk.row(25), "open I = 6 C = 16  R = 4  L=  10");
+  clerk.press(ENTER, ESC);
+  EXPECT_EQ(clerk.launcher.started, "QUENTARO");
+}
+
+}  // namespace
+}  // namespace zemlo
