@@ -130,11 +130,11 @@ TEST_F(AgencyInvoiceTest, ListsVendorsAndAccounts) {
   type_invoice("DESK", "1");
   for (const char* field : {"credit_account", "debit_account"}) {
     clerk.go_to(field).press(F2);
-    EXPECT_THAT(clerk.screen_text(), HasSubstr("Staff hours")) << field;
+    EXPECT_THAT(clerk.screen_text(), HasSubstr("Media costs")) << field;
     clerk.press(ESC);
   }
   clerk.go_to("debit_amount").press(F2);
-  EXPECT_THAT(clerk.screen_text(), Not(HasSubstr("Staff hours")));
+  EXPECT_THAT(clerk.screen_text(), Not(HasSubstr("Media costs")));
 }
 
 TEST_F(AgencyInvoiceTest, AnErrorFirstShowsHowFarTheProgramHadCome) {
