@@ -60,7 +60,7 @@ void Form::set_required(RecordPart part, bool required) {
 
 void Form::read(const FormDefinition& definition, const Date& today, DateOrder date_order) {
   main_file = definition.main_file;
-  search_first_page_only = definition.search_first_page_only;
+  search_field_count = definition.search_field_count;
   pages = definition.pages;
   current_page = 0;
 

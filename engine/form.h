@@ -28,7 +28,7 @@ class RecordPart {
 // `form.field(invoice.amount)`, `form.protect(invoice.discount_date)`.
 struct Form {
   DataFile* main_file = nullptr;
-  bool search_first_page_only = false;
+  std::optional<std::size_t> search_field_count;
   std::vector<std::string_view> pages;
   std::vector<Field> fields;
   int current_page = 0;

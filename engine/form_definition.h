@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ struct DateDefinition {
 struct FormDefinition {
   std::string title;
   DataFile* main_file = nullptr;  // what the engine adds to, searches, changes and deletes from
-  bool search_first_page_only = false;
+  std::optional<std::size_t> search_field_count;
   std::vector<std::string_view> pages;
   std::vector<FieldDefinition> fields;
 
@@ -36,6 +37,9 @@ struct FormDefinition {
   // In the order of entry.
   void add(const FieldDefinition& field);
   void add(std::initializer_list<FieldDefinition> table);
+
+  // A search asks only for the fields that have been added so far.
+  void end_search_fields() { search_field_count = fields.size(); }
 
   // For a Date or a YearFirstDate.
   template <class AnyDate>

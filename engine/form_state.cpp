@@ -1,7 +1,5 @@
 #include "engine/form_state.h"
 
-#include <algorithm>
-
 namespace zemlo {
 
 FormState::FormState(Workstation& station)
@@ -13,8 +11,8 @@ FormState::FormState(Workstation& station)
       files(station.records, handover) {}
 
 std::span<Field> FormState::fields_of_pass() {
-  if (entry.entry_mode != MODE_SEARCH || !form.search_first_page_only) return form.fields;
-  return {form.fields.begin(), std::ranges::find(form.fields, 1, &Field::page)};
+  if (entry.entry_mode != MODE_SEARCH || !form.search_field_count) return form.fields;
+  return std::span(form.fields).first(*form.search_field_count);
 }
 
 }  // namespace zemlo
