@@ -84,6 +84,7 @@ void InvoiceEntry::report_other_kind(std::string_view message) {
 }
 
 void InvoiceEntry::report_invalid_credit_account() {
+  terminal_.blank_row(INVALID_ACCOUNT_ROW);
   terminal_.show_message_line(INVALID_ACCOUNT_ROW, kind_.invalid_credit_account, ERROR_COLORS);
   terminal_.wait_enter_or_escape();
   terminal_.blank_row(INVALID_ACCOUNT_ROW);
