@@ -34,9 +34,14 @@ void InvoiceWithOrders::check_related_order(std::size_t index) {
   form_.set_protected(complete, po_number.is_blank());
 }
 
+bool InvoiceWithOrders::read_related_order(std::string_view po_number) {
+  return orders_.get_equal(invoice_.vendor_code, po_number) &&
+         orders_->kind_letter == kind().letter;
+}
+
 void InvoiceWithOrders::look_up_order(std::string_view po_number) {
   clear_order_line();
-  if (orders_.get_equal(invoice_.vendor_code, po_number) && orders_->kind_letter == kind().letter) {
+  if (read_related_order(po_number)) {
     terminal_.print(ORDER_LINE, take_related_order(*orders_));
   } else {
     terminal_.beep();

@@ -20,6 +20,8 @@ class InvoiceWithOrders : public InvoiceEntry {
   // Once for each order that is found: gives the line shown under the P.O. numbers.
   virtual std::string take_related_order(const PurchaseOrderRecord& order) = 0;
   void clear_order_line();
+  // Into `orders_`. False unless the invoice's vendor has such an order of the invoice's kind.
+  bool read_related_order(std::string_view po_number);
 
   PurchaseOrderFile orders_{state_.files};
 
