@@ -1,0 +1,153 @@
+#include "tests/production/production_test.h"
+
+namespace zemlo {
+namespace {
+
+class ProductionOrderTest : public ProductionTest {
+ protected:
+  void SetUp() override { clerk.start<ProductionOrder>(); }
+
+  Clerk& find_order(const char* vendor) { return clerk.press(F4).fill("vendor", vendor).press(F9); }
+  Clerk& list_order(const char* vendor) { return find_order(vendor).press(F2, F9); }
+};
+
+TEST_F(ProductionOrderTest, SavesAnOrderAndItsBillingRecord) {
+  EXPECT_TRUE(form_is_sound(clerk));
+  save_order(clerk, "12", "300");
+  EXPECT_EQ(image_of(stored<PurchaseOrderRecord>().back()),
+            "ACMEAcme Printing            00012             031026         300.00  BOLT0101" +
+                fit("", 70) + "0315261042P");
+  EXPECT_EQ(words(12), "There  is nothing to pick.  So press <F1> to add or <Esc>.");
+
+  clerk.press(F1);
+  EXPECT_TRUE(form_is_sound(clerk));
+  EXPECT_EQ(clerk.field_in_hand(), "category");
+  EXPECT_EQ(clerk.text_at({7, 38}, 30), "PO Amount      300.00");
+  clerk.fill("category", "110").fill("net", "100").press(F9);
+  EXPECT_EQ(clerk.text_at({8, 38}, 30), "difference     200.00");
+  EXPECT_EQ(image_of(last_billing()),
+            "BOLT01011103    5P2603151042O526031000012ACME          " + fit("Acme Printing", 50) +
+                "   100.0010026034100.00           17.651104110.00" + fit("", 21) + fit("9", 10));
+
+  clerk.press(ESC);
+  EXPECT_EQ(clerk.row(3), "      $300.00 on Purchase Orders");
+  EXPECT_EQ(clerk.row(4), ",      $100.00 open,");
+  EXPECT_THAT(clerk.row(8),
+              HasSubstr("BOLT-0101 110 PO     00012 03-10-26      100.00  Open  Acme Printin"));
+  clerk.press(F9);
+  EXPECT_EQ(words(23), "Warning: Billing does not equal PO amount. Press <Esc>.");
+  clerk.press(ESC, F10);
+  EXPECT_EQ(clerk.value("vendor"), "ACME");
+}
+
+TEST_F(ProductionOrderTest, RefusesWhatIsNotOnFileOrAlreadyThere) {
+  clerk.press(F1).fill("vendor", "NONE");
+  EXPECT_THAT(clerk.row(7), HasSubstr("* Not in vendor file"));
+  clerk.fill("vendor", "DESK").fill("po_number", "601");
+  EXPECT_EQ(words(19), "PO for this vendor exists. PO must be a unique. Press ESC.");
+  clerk.press(ESC).fill("po_number", "501").fill_date("date", "03-10-26").fill("client", "NONE");
+  EXPECT_THAT(clerk.row(14), HasSubstr("*** Not in file ***"));
+
+  clerk.fill("client", "BOLT");
+  for (const auto& [job, text] : {std::pair{"201", "*** Not in Job file ***"},
+                                  {"104", "*** Job CLOSED ***"},
+                                  {"105", "*** Job INACTIVE ***"}}) {
+    clerk.fill("job", job);
+    EXPECT_EQ(clerk.text_at({15, 38}, 32), text);
+    EXPECT_EQ(clerk.field_in_hand(), "job");
+  }
+  clerk.fill("job", "103");
+  EXPECT_EQ(clerk.row(19),
+            "*** Warning this Job has been set for final billing!!!  Press any key.");
+  clerk.press(SPACE);
+  EXPECT_EQ(stored<PurchaseOrderRecord>().back().job_number, "0103");
+}
+
+TEST_F(ProductionOrderTest, FiveFieldsAreProtectedForTheChangeAlone) {
+  find_order("ACME").press(F2);
+  EXPECT_EQ(clerk.field_in_hand(), "date");
+  clerk.press(ESC);
+  find_order("LENS").press(F2, ESC, F1);
+  for (const char* name : {"vendor", "vendor_name", "po_number", "client", "job"}) {
+    EXPECT_TRUE(clerk.field(name).can_be_entered()) << name;
+  }
+}
+
+TEST_F(ProductionOrderTest, BrowsesOnlyProductionOrders) {
+  find_order("ACME").press(F7);
+  EXPECT_EQ(clerk.value("vendor"), "LENS");
+}
+
+TEST_F(ProductionOrderTest, ComparesBillingWithTheEstimateInCents) {
+  save_order(clerk, "12", "0.30").press(F1);
+  for (const char* net : {"0.10", "0.20"}) clerk.fill("category", "510").fill("net", net).press(F9);
+  EXPECT_EQ(clerk.text_at({8, 38}, 30), "difference     0.00");
+  clerk.press(ESC, F9);
+  EXPECT_EQ(clerk.field_in_hand(), "vendor");
+}
+
+TEST_F(ProductionOrderTest, TotalsFollowAChangeOfSourceAndADelete) {
+  list_order("ACME").press(DOWN, F2).fill("source", "Q").fill("net", "250");
+  clerk.fill("status", "B").press(F9);
+  EXPECT_EQ(clerk.row(4), ",    $1,000.00 open,");
+  EXPECT_EQ(clerk.row(5), "     $250.00 Quote.");
+
+  clerk.press(UP, F3).type("y");
+  EXPECT_EQ(clerk.row(4), "     $250.00 Quote.");
+  EXPECT_EQ(log_actions(), "FTD");
+}
+
+TEST_F(ProductionOrderTest, AnOrdersRecordIsOpenOrAppliedToAQuote) {
+  save_order(clerk, "12", "50", "102").press(F1).fill("category", "120").fill("source", "V");
+  EXPECT_EQ(clerk.field_in_hand(), "source");
+  clerk.fill("source", "P").fill("net", "50").fill("status", "B");
+  EXPECT_EQ(words(23), "Status must be 'O' (open) if source is 'P' (PO) ..press <Esc>...");
+  clerk.press(ESC).fill("status", "O");
+  EXPECT_EQ(clerk.row(23), "PR Cat 110 Production markup");
+
+  clerk.press(F9, ESC, F2, F9);
+  EXPECT_EQ(last_billing().billing_status, "A");
+  EXPECT_THAT(clerk.row(4), IsEmpty());
+}
+
+TEST_F(ProductionOrderTest, ASpeculativeJobTakesNeitherQuotesNorOpenRecords) {
+  save_order(clerk, "12", "50", "106").press(F1).fill("category", "110").fill("source", "Q");
+  EXPECT_EQ(words(23), "Can't have quotes on speculative jobs. Press ESC.");
+  clerk.press(ESC).fill("source", "P").fill("net", "50").press(F9);
+  EXPECT_EQ(words(23), "Only Bill,Hold or Cancel status on speculative jobs.  Press <Esc>.");
+  clerk.press(ESC);
+  EXPECT_EQ(clerk.field_in_hand(), "status");
+}
+
+TEST_F(ProductionOrderTest, WarnsOnceOfMovingARecordToAnotherCategory) {
+  list_order("ACME").press(F2).fill("category", "120").fill("net_reporting", "200").press(F9);
+  EXPECT_THAT(clerk.row(3), HasSubstr("WARNING: You have just changed the client code,job"));
+  clerk.press(SPACE);
+  EXPECT_THAT(clerk.row(23), HasSubstr("**Press <F9> to continue or <Esc> to terminate"));
+  EXPECT_EQ(log_actions(), "");
+
+  clerk.press(F9);
+  EXPECT_EQ(stored<Billing>().front().net_reporting_category, "200");
+  clerk.press(F2).fill("category", "110").press(F9);
+  EXPECT_EQ(log_actions(), "FTFT");
+
+  clerk.settings.change_warning = false;
+  clerk.start<ProductionOrder>();
+  list_order("ACME").press(F2).fill("category", "120").press(F9);
+  EXPECT_EQ(log_actions(), "FTFTFT");
+}
+
+TEST_F(ProductionOrderTest, AsksBeforeTheListingUnlessBillingIsNotInstalled) {
+  clerk.handover.return_program = "TORMANCE";
+  clerk.start<ProductionOrder>().press(ESC);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Purchase Order Activity List"));
+
+  clerk.handover.time_billing_installed = false;
+  clerk.start<ProductionOrder>();
+  EXPECT_EQ(words(12), "Time & Prod. Billing is not installed.  Check manual.  Press <Esc>.");
+  clerk.press(SPACE);
+  EXPECT_EQ(clerk.launcher.started, "TORMANCE");
+}
+
+}  // namespace
+}  // namespace zemlo
