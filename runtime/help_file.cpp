@@ -44,7 +44,7 @@ bool HelpFile::read_entries(std::istream& input) {
       add_line(*entry, *line);
     }
   }
-  return has_entry(PROGRAM_HELP);
+  return entries_.contains(PROGRAM_HELP);
 }
 
 HelpEntry HelpFile::entry(std::string_view name) const {
@@ -58,7 +58,8 @@ HelpEntry HelpFile::entry(std::string_view name) const {
 }
 
 FieldEntryHint::FieldEntryHint(Terminal& terminal, std::string_view hint)
-    : terminal_(terminal), shown_(!hint.empty()) {
+    : terminal_(terminal),
+      shown_(!hint.empty() && terminal.screen().row_text(MESSAGE_ROW).empty()) {
   if (shown_) terminal_.print({MESSAGE_ROW, 1}, fit(hint, LINE_WIDTH));
 }
 

@@ -26,20 +26,18 @@ class HelpFile {
   // A file that is missing or damaged never stops the work: help is then unavailable.
   explicit HelpFile(const std::filesystem::path& path);
 
-  bool help_available() const { return problem_.empty(); }
-  bool has_entry(std::string_view name) const { return entries_.contains(name); }
-
   // Without such an entry there is no hint, and the text tells why.
   HelpEntry entry(std::string_view name) const;
 
  private:
+  bool help_available() const { return problem_.empty(); }
   bool read_entries(std::istream& input);
 
   std::map<std::string, HelpEntry, std::less<>> entries_;
   std::string problem_;
 };
 
-// Shows a field's hint on the message row for as long as it lives.
+// Shows a field's hint on the message row for as long as it lives, unless a message stands there.
 class FieldEntryHint {
  public:
   FieldEntryHint(Terminal& terminal, std::string_view hint);

@@ -1,7 +1,9 @@
 #include "runtime/help_windows.h"
 
 #include <algorithm>
+#include <span>
 
+#include "runtime/field_checks.h"
 #include "runtime/field_description.h"
 #include "runtime/frames.h"
 #include "runtime/paragraphs.h"
@@ -42,7 +44,7 @@ class AllowedValues final : public ChoiceSource {
 };
 
 // Draws the window with its text and gives the place under that text.
-Position draw_help_window(Terminal& terminal, int field_row, const std::vector<std::string>& text,
+Position draw_help_window(Terminal& terminal, int field_row, std::span<const std::string> text,
                           int list_rows, std::string_view keys) {
   const int height = static_cast<int>(text.size()) + list_rows + 2;
   const Box box{{row_clear_of(field_row, height), 5}, TEXT_WIDTH + 4, height};
@@ -65,16 +67,25 @@ std::string text_of(const HelpEntry& entry) {
   return concat(entry.hint, entry.hint.empty() || entry.text.empty() ? "" : "\n\n", entry.text);
 }
 
+// A long text comes one windowful after another.
 void show_text_alone(Terminal& terminal, int field_row, std::string_view text) {
-  draw_help_window(terminal, field_row, lines_of(text, MOST_INNER_ROWS), 0, "Press any key");
+  const std::vector<std::string> lines = wrap_paragraphs(text, TEXT_WIDTH);
+  std::span<const std::string> rest = lines;
+  for (; rest.size() > MOST_INNER_ROWS; rest = rest.subspan(MOST_INNER_ROWS)) {
+    const SavedScreen covered(terminal);
+    draw_help_window(terminal, field_row, rest.first(MOST_INNER_ROWS), 0,
+                     "Press any key for more   <Esc>=Back");
+    if (terminal.wait_any_key() == Key::ESC) return;
+  }
+  draw_help_window(terminal, field_row, rest, 0, "Press any key");
   terminal.wait_any_key();
 }
 
-// Codes are kept zero-filled, so job 12 is looked for as 0012.
+// A zero-filled code is looked for as it would be stored: job 12 as 0012, but client 3M as 3M.
 std::string list_start(const FieldHelp& help) {
-  const std::string_view typed = trim(help.edit_text);
-  const bool filled = help.field.zero_fill && help.field.decimals == 0 && integer_value(typed) > 0;
-  return pad_left(typed, filled ? help.field.length() : 0, '0');
+  std::string typed(trim(help.edit_text));
+  if (typed.empty() || !help.field.zero_fill || help.field.decimals != 0) return typed;
+  return check_field_value(help.field, typed).value_or(typed);
 }
 
 std::optional<std::string> show_window(Terminal& terminal, const FieldHelp& help,

@@ -16,6 +16,17 @@ TEST_F(HelpTest, HintsAndTextsComeFromTheHelpFileAndTypingGoesOnAfterwards) {
   EXPECT_EQ(clerk.row(25), "");
 }
 
+TEST_F(HelpTest, AHintGivesWayToAMessage) {
+  script.switches.events_on = true;
+  script.event = [](FormState& state, EngineEvent event) {
+    if (event == EVENT_BEFORE_FIELD && state.field().value.view() == "BAD ") {
+      state.terminal.show_message_line(MESSAGE_ROW, "Not that code.", ERROR_COLORS);
+    }
+    return HOOK_GO_ON;
+  };
+  EXPECT_THAT(start().press(F1).type("BAD").press(UP).row(25), HasSubstr("Not that code."));
+}
+
 TEST_F(HelpTest, AMissingOrGarbledFileIsToldAndCostsNothing) {
   const TemporaryFolder folder;
   for (const char* problem : {"PROBE.HLP is missing", "PROBE.HLP is damaged"}) {
@@ -26,6 +37,21 @@ TEST_F(HelpTest, AMissingOrGarbledFileIsToldAndCostsNothing) {
     EXPECT_EQ(clerk.press(ESC, ENTER).value("name"), "Kept");
     std::ofstream(folder.path() / "PROBE.HLP") << "[program]\n\xFF\x1B[2J\n";
   }
+}
+
+TEST_F(HelpTest, ATextLongerThanItsWindowCanBeReadToTheEnd) {
+  const TemporaryFolder folder;
+  std::ofstream file(folder.path() / "PROBE.HLP");
+  file << "[program]\n";
+  for (int paragraph = 1; paragraph <= 15; ++paragraph)
+    file << "Paragraph " << paragraph << ".\n\n";
+  file.close();
+  clerk.help_folder = folder.path();
+  clerk.start([&](FormState& state) { return std::make_unique<ProbeProgram>(state, script); });
+  EXPECT_THAT(clerk.type("? ").screen_text(),
+              AllOf(HasSubstr("Paragraph 15."), Not(HasSubstr("Paragraph 10."))));
+  EXPECT_THAT(clerk.type(" ?").press(ESC).screen_text(), Not(HasSubstr("Paragraph")));
+  EXPECT_FALSE(clerk.has_left());
 }
 
 TEST_F(HelpTest, AnAllowedValueCanBePicked) {
@@ -48,6 +74,16 @@ TEST_F(HelpTest, AListStartsAtWhatWasTypedAndKeepsToItsLimits) {
   }
   script.job_limits = {"NONE"};
   EXPECT_THAT(clerk.press(UP, F2).screen_text(), HasSubstr("nothing on file"));
+}
+
+TEST_F(HelpTest, OnlyACodeOfDigitsIsLookedForWithLeadingZeros) {
+  for (const char* code : {"0003", "1000", "3M"}) installation.put(VendorRecord{.code = code});
+  script.event = [](FormState& state, EngineEvent) {
+    state.form.fields.front().zero_fill = true;
+    return HOOK_GO_ON;
+  };
+  EXPECT_EQ(start().press(F1).type("3").press(F2, ENTER).value("code"), "0003");
+  EXPECT_EQ(start().press(F1).type("3M").press(F2, ENTER).value("code"), "3M");
 }
 
 TEST_F(HelpTest, ALongListScrollsReadsLittleAndLeavesTheRecordUnderChangeAlone) {
