@@ -38,7 +38,7 @@ std::string_view number_field(std::string_view picture) {
 // The digits of `magnitude` rounded to `decimals` places, without the point.
 std::string rounded_digits(double magnitude, int decimals) {
   // Most half cents are held a shade too low; they must round up all the same.
-  const double nudge = 1 + 2 * std::numeric_limits<double>::epsilon();
+  const double nudge = 1 + 4 * std::numeric_limits<double>::epsilon();
   const std::string text = std::to_string(std::round(magnitude * std::pow(10, decimals) * nudge));
   return pad_left(text.substr(0, text.find('.')), decimals + 1, '0');
 }

@@ -1,7 +1,9 @@
 #include "runtime/calculator.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/print_picture.h"
 #include "platform/text.h"
 
 namespace zemlo {
@@ -9,19 +11,17 @@ namespace {
 
 constexpr std::size_t MOST_DIGITS = 13;
 constexpr int MOST_DECIMALS = 6;
+constexpr int EXACT_DIGITS = 14;  // what a double still holds after a few operations
 constexpr double LARGEST = 1e12;
 
 std::string with_decimals(double number, int decimals) {
-  // A half cent such as 1.005 lies a hair below the half in binary; the nudge lifts it over.
-  constexpr double nudge = 1 + 1e-15;
-  const long long units = std::llround(std::abs(number) * std::pow(10, decimals) * nudge);
-  std::string text = pad_left(std::to_string(units), decimals + 1, '0');
-  if (decimals > 0) text.insert(text.size() - decimals, 1, '.');
-  return concat(number < 0 && units > 0 ? "-" : "", text);
+  return print_picture(decimals > 0 ? concat("#.", std::string(decimals, '#')) : "#", {number});
 }
 
 std::string plain(double number) {
-  std::string text = with_decimals(number, MOST_DECIMALS);
+  const int whole_digits = length_of(with_decimals(std::trunc(std::abs(number)), 0));
+  std::string text =
+      with_decimals(number, std::clamp(EXACT_DIGITS - whole_digits, 1, MOST_DECIMALS));
   text.resize(text.find_last_not_of('0') + 1);
   if (text.ends_with('.')) text.pop_back();
   return text;

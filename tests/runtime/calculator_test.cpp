@@ -20,5 +20,11 @@ TEST(CalculatorTest, WorksFromLeftToRightAndRoundsHalfCentsUp) {
   }
 }
 
+TEST(CalculatorTest, ALargeTotalShowsNoDigitsThatWereNeverThere) {
+  EXPECT_EQ(Calculator(2'000'000'000).display(), "2000000000");
+  EXPECT_EQ(Calculator(-999'999'999'999.99).display(), "-999999999999.99");
+  EXPECT_EQ(Calculator(2.0 / 3).display(), "0.666667");
+}
+
 }  // namespace
 }  // namespace zemlo
