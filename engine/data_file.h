@@ -47,7 +47,7 @@ class DataFile {
   [[nodiscard]] FileStatus update() { return access(OP_UPDATE); }
   [[nodiscard]] FileStatus remove() { return access(OP_DELETE); }
 
-  // Of the record last read, inserted or updated. A rolled-back write leaves it as it was set.
+  // Of the record last read, inserted or updated. Rolling a write back does not undo this.
   RecordPosition record_position() const { return record_position_; }
 
   // That record's bytes as the file held them then, whatever the buffer has become since.

@@ -41,7 +41,7 @@ std::optional<FieldInput> edit_field(FormState& state, Field& field) {
   }
 }
 
-// Only F9 skips the last field: a record must not be saved by a key that means "move on".
+// PgDn and Down stop at the form's last field; only F9 skips that one too.
 bool is_skipped(FormState& state, const Field& field) {
   const Skips& skips = state.entry.skips;
   const bool is_last = field.number == state.fields_of_pass().back().number;

@@ -2,11 +2,6 @@
 
 namespace zemlo {
 
-void clear_message_lines(Terminal& terminal) {
-  terminal.blank({COMMAND_ROW, 1}, SCREEN_COLUMNS);
-  terminal.blank({MESSAGE_ROW, 1}, SCREEN_COLUMNS);
-}
-
 Position clear_and_show_message(Terminal& terminal, std::string_view message, Ink ink) {
   clear_message_lines(terminal);
   return terminal.show_message_line(MESSAGE_ROW, message, ink);

@@ -7,8 +7,6 @@
 
 namespace zemlo {
 
-void clear_message_lines(Terminal& terminal);
-
 // Centred on the message row. Gives the place just behind the text.
 Position clear_and_show_message(Terminal& terminal, std::string_view message,
                                 Ink ink = ERROR_COLORS);

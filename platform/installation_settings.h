@@ -8,6 +8,9 @@
 
 namespace zemlo {
 
+// In the installation's folder. The menu reads it, and hands the settings on to the programs.
+constexpr std::string_view SETTINGS_FILE_NAME = "zemlo.toml";
+
 struct Palette {
   Colors screen_colors{WHITE, BLUE};       // the heading
   Color border = LIGHT_CYAN;               // the rule under the heading

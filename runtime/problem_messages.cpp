@@ -64,8 +64,7 @@ std::vector<std::string> error_lines(const RunTimeError& error, std::string_view
 }  // namespace
 
 void show_record_problem(Terminal& terminal, RecordProblem problem, FileStatus file_status) {
-  terminal.blank_row(COMMAND_ROW);
-  terminal.blank_row(MESSAGE_ROW);
+  clear_message_lines(terminal);
   terminal.show_message_line(MESSAGE_ROW, problem_text(problem, file_status), ERROR_COLORS);
   terminal.beep();
   if (problem == PROBLEM_RECORD_CHANGED || problem == PROBLEM_FILE_STATUS) {
@@ -73,7 +72,7 @@ void show_record_problem(Terminal& terminal, RecordProblem problem, FileStatus f
   } else {
     terminal.wait_any_key();
   }
-  terminal.blank({MESSAGE_ROW, 1}, SCREEN_COLUMNS);
+  clear_message_lines(terminal);
 }
 
 void show_file_error(Terminal& terminal, const RunTimeError& error, std::string_view user_code) {

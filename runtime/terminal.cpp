@@ -54,4 +54,9 @@ Key Terminal::wait_enter_or_escape() {
   }
 }
 
+void clear_message_lines(Terminal& terminal) {
+  terminal.blank({COMMAND_ROW, 1}, SCREEN_COLUMNS);
+  terminal.blank({MESSAGE_ROW, 1}, SCREEN_COLUMNS);
+}
+
 }  // namespace zemlo

@@ -62,6 +62,9 @@ class Terminal {
   Screen screen_;
 };
 
+// Blanks the two rows under the form.
+void clear_message_lines(Terminal& terminal);
+
 // Puts back, when it goes out of scope, whatever a window covered meanwhile.
 class SavedScreen {
  public:

@@ -8,8 +8,6 @@
 
 namespace zemlo {
 
-constexpr std::string_view SETTINGS_FILE_NAME = "zemlo.toml";
-
 // Also true of one that is only begun.
 bool holds_installation(const std::filesystem::path& folder);
 

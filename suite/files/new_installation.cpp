@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/code_page.h"
+#include "platform/installation_settings.h"
 #include "records/catalogue.h"
 #include "records/index_definition.h"
 #include "suite/files/default_settings.h"

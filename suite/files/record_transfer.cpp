@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/storage/keys.h"
 #include "records/work_file.h"
 #include "suite/files/installed_file.h"
 
@@ -45,9 +46,8 @@ void refuse_repeated_keys(const DataFile& file, const Records& records) {
   if (key.allows_equal_keys) return;
   std::set<std::string> seen;
   for (std::size_t index = 0; index < records.size(); ++index) {
-    std::string value;
-    for (const Segment& part : key.segments) value.append(records[index], part.offset, part.width);
-    if (!seen.insert(value).second) throw bad_line(file, index, DUPLICATE_KEY);
+    if (!seen.insert(key_of(key, records[index])).second)
+      throw bad_line(file, index, DUPLICATE_KEY);
   }
 }
 
@@ -88,8 +88,9 @@ void dump_records(const std::filesystem::path& folder, const std::string& file_n
   for (bool found = file->get_first(); found && lines; found = file->get_next()) {
     lines << to_utf8(file->record_buffer()) << '\n';
   }
-  if (!lines.flush())
+  if (!lines.flush()) {
     throw std::runtime_error("The records of " + file_name + " cannot be printed.");
+  }
 }
 
 }  // namespace zemlo

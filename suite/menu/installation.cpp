@@ -100,7 +100,7 @@ HandoverBlock open_installation(const fs::path& folder,
                       .payables_installed = true,
                       .return_program = std::string(MENU_PROGRAM)};
   InstallationSettings settings;
-  SettingsTable::read_all(parse_settings(folder / "zemlo.toml"), [&](SettingsTable& top) {
+  SettingsTable::read_all(parse_settings(folder / SETTINGS_FILE_NAME), [&](SettingsTable& top) {
     read_program_settings(top, settings);
     read_suite_settings(top, block);
   });
