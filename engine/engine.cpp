@@ -11,7 +11,7 @@
 namespace zemlo {
 namespace {
 
-constexpr int NOTICE_ROW = 10;
+constexpr Position NOTICE_AT{10, 1};
 
 bool was_started_from_menu(const FormState& state) { return !state.handover.handover_tag.empty(); }
 
@@ -29,7 +29,7 @@ void init_engine(FormState& state) {
 HookStatus open_program_files(FormState& state) {
   state.handover.screen_title = state.hooks->form_definition().title;
   paint_header(state);
-  state.terminal.show_message_line(NOTICE_ROW, "*** Opening files ***", MESSAGE_COLORS);
+  state.terminal.print(NOTICE_AT, "*** Opening files ***", MESSAGE_COLORS);
   state.terminal.refresh();
   return state.hooks->hook_open_files();
 }
@@ -49,7 +49,7 @@ void leave_program(FormState& state) {
   state.hooks->hook_before_exit();
   // Without a handover there is no installation for a next program to work in.
   if (state.handover.next_program.empty() || !was_started_from_menu(state)) return;
-  state.terminal.show_message_line(NOTICE_ROW, "Loading next program.", NORMAL_COLORS);
+  state.terminal.print(NOTICE_AT, "Loading next program.", NORMAL_COLORS);
   state.terminal.refresh();
   state.workstation.launcher.start(state.handover.next_program, state.handover);
 }
