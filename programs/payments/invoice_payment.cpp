@@ -54,6 +54,14 @@ HookStatus InvoicePayment::hook_before_update() {
   return HOOK_GO_ON;
 }
 
+// The engine reads the payment it was showing again by position, and does not match it again.
+FileStatus InvoicePayment::hook_main_file_io(FileCallBlock& call) {
+  const FileStatus status = payments_.access(call);
+  if (status == STATUS_SUCCESS && call.operation == OP_GET_DIRECT)
+    restore_negative_amount(payment_);
+  return status;
+}
+
 Lookup InvoicePayment::hook_lookup_setup(const Field& field) {
   if (field.is(payment_.vendor_code)) return {&vendors_};
   return {};

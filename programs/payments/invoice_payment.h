@@ -21,6 +21,7 @@ class InvoicePayment final : public ProgramHooks {
   HookStatus hook_match_record() override;
   HookStatus hook_before_change() override;
   HookStatus hook_before_update() override;
+  FileStatus hook_main_file_io(FileCallBlock& call) override;
   Lookup hook_lookup_setup(const Field& field) override;
   void hook_after_field_display(Field& field) override;
 

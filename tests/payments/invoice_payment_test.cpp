@@ -90,6 +90,10 @@ TEST_F(InvoicePaymentTest, PutsBackASavedAmountOnlyWhileThePaymentIsNegative) {
   EXPECT_EQ(clerk.value("amount_to_pay"), "-30.00");
   EXPECT_EQ(clerk.value("total_to_apply"), "-30.00");
 
+  // Browsing beyond the end reads the same payment again.
+  clerk.press(F7, ESC);
+  EXPECT_EQ(clerk.value("amount_to_pay"), "-30.00");
+
   clerk.press(F2).fill("amount_to_pay", "50").press(F9, ESC, F4, F9);
   EXPECT_EQ(clerk.value("amount_to_pay"), "50.00");
 }
