@@ -55,9 +55,7 @@ HookStatus InvoiceEntry::check_field(const AcceptedField& entry) {
     warn_of_paid_invoice();
     return check_new_or_update_invoice();
   }
-  if (entry.is(invoice_.terms.discount_percent)) {
-    form_.set_protected(invoice_.terms.discount_date, entry.field.value.number() == 0);
-  }
+  if (entry.is(invoice_.terms.discount_percent)) set_discount_date_access();
   if (entry.is(invoice_.amount)) default_first_debit_amount();
   if (entry.is(invoice_.credit_account)) return check_credit_account();
   return check_debit_line(entry);

@@ -74,6 +74,7 @@ class InvoiceEntry : public ProgramHooks {
   // vendor_terms.cpp
   HookStatus check_vendor();
   void set_payee_address_access();
+  void set_discount_date_access();
   void apply_vendor_defaults();
   void apply_vendor_terms(const AcceptedField& entry);
   void compute_date_from_terms(Date& date, int days);

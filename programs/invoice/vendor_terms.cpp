@@ -1,4 +1,5 @@
 // What an invoice takes from its vendor: the payee, the accounts and the terms.
+#include "engine/field_validation.h"
 #include "engine/painting.h"
 #include "programs/invoice/calendar.h"
 #include "programs/invoice/invoice_entry.h"
@@ -31,6 +32,17 @@ void InvoiceEntry::set_payee_address_access() {
   const bool separate_check = vendors_->separate_check == "Y";
   if (!separate_check) invoice_.payee.address = {};
   form_.set_protected(invoice_.payee, !separate_check);
+}
+
+// A protected field is not validated, so a date that was refused and left must not be locked in.
+void InvoiceEntry::set_discount_date_access() {
+  Date& date = invoice_.terms.discount_date;
+  const bool no_discount = invoice_.terms.discount_percent.number() == 0;
+  for (const Field* part : form_.fields_in(date)) {
+    std::string text = part->value.str();
+    if (no_discount && validate_field(state_, *part, text) == Verdict::REFUSED) date = {};
+  }
+  form_.set_protected(date, no_discount);
 }
 
 void InvoiceEntry::apply_vendor_defaults() {

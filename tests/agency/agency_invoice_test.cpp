@@ -85,6 +85,15 @@ TEST_F(AgencyInvoiceTest, TheTermsFillOnlyBlankDatesOfANewInvoice) {
   EXPECT_EQ(clerk.value("discount_date"), "");
 }
 
+TEST_F(AgencyInvoiceTest, WithoutADiscountOnlyARefusedDiscountDateIsDropped) {
+  type_invoice("ACME", "1").press(CTRL_HOME).fill("discount_percent", "0").press(F9);
+  EXPECT_EQ(image_of(saved("ACME", "1").terms.discount_date), "032026");
+
+  type_invoice("ACME", "2").press(CTRL_HOME).fill("discount_date", "13").press(UP);
+  clerk.fill("discount_percent", "0").press(F9);
+  EXPECT_EQ(image_of(saved("ACME", "2").terms.discount_date), fit("", 6));
+}
+
 TEST_F(AgencyInvoiceTest, ShowsTheEstimateOfAnAgencyOrderAndWarnsOfAnyOther) {
   type_invoice("DESK", "1").fill("po_number", "601");
   EXPECT_EQ(clerk.row(21), "    PO NO. 00601  Estimated PO  amount       240.00");
