@@ -45,7 +45,6 @@ bool is_warning_accepted(FormState& state) {
 
 HookStatus PayablesMaster::hook_program_setup() {
   set_program_names("JULMERAN", state_.handover.return_program);
-  state_.handover.screen_title = form_definition().title;
   return refuse_unless(is_warning_accepted(state_));
 }
 
