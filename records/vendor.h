@@ -43,6 +43,13 @@ struct VendorRecord {
   Text<5> commission_percent;
   Text<61> reserved;
 
+  bool takes_separate_check() const { return separate_check == "Y"; }
+
+  // Gives the payee this vendor's name, unless it has one that a separate check may keep.
+  void name_payee(Text<25>& payee_name) const {
+    if (separate_check == "N" || payee_name.is_blank()) payee_name = name;
+  }
+
   static const FileDescription& description();
 };
 static_assert(sizeof(VendorRecord) == 333);

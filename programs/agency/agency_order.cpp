@@ -34,7 +34,8 @@ HookStatus AgencyOrder::hook_match_record() {
 }
 
 Lookup AgencyOrder::hook_lookup_setup(const Field& field) {
-  return {.file = field.is(order_.vendor_code) ? &vendors_ : nullptr};
+  if (field.is(order_.vendor_code)) return {.file = &vendors_};
+  return {};
 }
 
 void AgencyOrder::hook_after_field_display(Field& field) {
@@ -44,16 +45,20 @@ void AgencyOrder::hook_after_field_display(Field& field) {
 }
 
 HookStatus AgencyOrder::check_field(const AcceptedField& entry) {
-  if (!entry.is(order_.vendor_code)) return HOOK_GO_ON;
-  if (!look_up_vendor()) return HOOK_REFUSE;
+  if (entry.is(order_.vendor_code)) return refuse_unless(check_vendor());
+  return HOOK_GO_ON;
+}
+
+bool AgencyOrder::check_vendor() {
+  if (!look_up_vendor()) return false;
 
   // A name that the clerk cannot correct must not be left over from another vendor.
-  const bool separate_check = vendors_->separate_check == "Y";
+  const bool separate_check = vendors_->takes_separate_check();
   if (!separate_check && order_.vendor_code != named_vendor_) order_.vendor_name = vendors_->name;
   named_vendor_ = order_.vendor_code;
   form_.set_protected(order_.vendor_name, !separate_check);
   redisplay(state_, order_.vendor_name);
-  return HOOK_GO_ON;
+  return true;
 }
 
 // An order without a name takes the vendor's.

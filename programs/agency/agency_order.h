@@ -24,11 +24,13 @@ class AgencyOrder final : public ProgramHooks {
 
  private:
   HookStatus check_field(const AcceptedField& entry) override;
+  bool check_vendor();
   bool look_up_vendor();
 
   PurchaseOrderFile orders_{state_.files};
   PurchaseOrderRecord& order_ = *orders_;
   VendorFile vendors_{state_.files};
+
   Text<4> named_vendor_;  // the code that the name on the form belongs to
 };
 

@@ -29,7 +29,7 @@ void InvoiceEntry::clear_vendor_name() {
 
 // Only a separate check names its own payee; any other goes to the address in the vendor file.
 void InvoiceEntry::set_payee_address_access() {
-  const bool separate_check = vendors_->separate_check == "Y";
+  const bool separate_check = vendors_->takes_separate_check();
   if (!separate_check) invoice_.payee.address = {};
   form_.set_protected(invoice_.payee, !separate_check);
 }
@@ -46,8 +46,7 @@ void InvoiceEntry::set_discount_date_access() {
 }
 
 void InvoiceEntry::apply_vendor_defaults() {
-  if (vendors_->separate_check == "N") invoice_.payee.name = vendors_->name;
-  default_to(invoice_.payee.name, vendors_->name);
+  vendors_->name_payee(invoice_.payee.name);
   default_to(invoice_.terms.discount_percent, vendors_->terms.discount_percent);
   default_to(invoice_.credit_account, vendors_->payables_account);
   default_to(invoice_.debits.front().account, vendors_->expense_account);

@@ -62,14 +62,15 @@ FileStatus AccountingConstants::hook_main_file_io(FileCallBlock& call) {
 }
 
 Lookup AccountingConstants::hook_lookup_setup(const Field& field) {
-  return is_account(field) ? Lookup{.file = &gl_accounts_} : Lookup{};
+  if (is_gl_account(field)) return {.file = &gl_accounts_};
+  return {};
 }
 
 void AccountingConstants::hook_after_field_display(Field& field) {
   show_account_line(field, ACCOUNT_ENTERED_ROW);
 }
 
-bool AccountingConstants::is_account(const Field& field) {
+bool AccountingConstants::is_gl_account(const Field& field) {
   return RecordPart(constants_->discount_accounts).holds(field) ||
          RecordPart(constants_->prepaid_accounts).holds(field);
 }
@@ -83,7 +84,7 @@ void AccountingConstants::show_constants_entry_lines(const Field& field) {
 }
 
 bool AccountingConstants::show_account_line(const Field& field, int row) {
-  if (!is_account(field) || field.value.is_blank()) return true;
+  if (!is_gl_account(field) || field.value.is_blank()) return true;
   const bool found = gl_accounts_.get_equal(field.value);
   if (!gl_accounts_.installed()) gl_accounts_->name = "Module Not Installed";
   terminal_.print({row, ACCOUNT_LINE_COLUMN},

@@ -22,7 +22,7 @@ class AccountingConstants final : public ProgramHooks {
   void hook_after_field_display(Field& field) override;
 
  private:
-  bool is_account(const Field& field);
+  bool is_gl_account(const Field& field);
   void show_constants_entry_lines(const Field& field);
   // Does nothing for any other kind of field. False for an account that is not on file.
   bool show_account_line(const Field& field, int row);

@@ -22,11 +22,13 @@ constexpr std::string_view PAGE = R"(
                                                                      __:__
 )";
 
+constexpr int COLUMN = 60;
+
 FieldDefinition account(std::string_view name, FieldValue value, int row) {
   return account_field({.name = name,
                         .value = value,
                         .row = row,
-                        .column = 60,
+                        .column = COLUMN,
                         .required = true,
                         .minimum = "0",
                         .maximum = "9999.99"});
@@ -41,9 +43,10 @@ FormDefinition AccountingConstants::form_definition() {
   // clang-format off
   form.add({
       digits_field({.name = "period_month", .value = record.period_month, .type = FIELD_MONTH,
-                    .row = 6, .column = 60, .required = true, .minimum = "1", .maximum = "12"}),
-      digits_field({.name = "period_year", .value = record.period_year, .row = 6, .column = 63,
-                    .required = true, .minimum = "0", .maximum = "99"}),
+                    .row = 6, .column = COLUMN, .required = true, .minimum = "1",
+                    .maximum = "12"}),
+      digits_field({.name = "period_year", .value = record.period_year, .row = 6,
+                    .column = COLUMN + 3, .required = true, .minimum = "0", .maximum = "99"}),
       account("agency_discounts", record.discount_accounts.agency, 8),
       account("production_discounts", record.discount_accounts.production, 9),
       account("media_discounts", record.discount_accounts.media, 10),
@@ -51,7 +54,7 @@ FormDefinition AccountingConstants::form_definition() {
       account("production_prepaid", record.prepaid_accounts.production, 13),
       account("media_prepaid", record.prepaid_accounts.media, 14),
       {.name = "history_months", .value = record.history_months, .type = FIELD_NUMBER, .row = 16,
-       .column = 60, .required = true, .right_justify = true, .default_value = "03",
+       .column = COLUMN, .required = true, .right_justify = true, .default_value = "03",
        .minimum = "01", .maximum = "24"},
   });
   // clang-format on

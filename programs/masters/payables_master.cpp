@@ -8,8 +8,6 @@
 namespace zemlo {
 namespace {
 
-constexpr int FILE_HANDLES = 40;
-
 constexpr Position WARNING_AT{4, 1};
 constexpr std::array WARNING{
     "                            *** WARNING ***",
@@ -49,8 +47,40 @@ HookStatus PayablesMaster::hook_program_setup() {
 }
 
 HookStatus PayablesMaster::hook_open_files() {
-  state_.files.enlarge_handle_table(FILE_HANDLES);
+  state_.files.enlarge_handle_table(40);
   open_files(invoices_, vendors_, gl_accounts_, clients_);
+  return HOOK_GO_ON;
+}
+
+void PayablesMaster::hook_error() { state_.handover.next_program = MENU_PROGRAM; }
+
+HookStatus PayablesMaster::hook_event(EngineEvent /*event*/) {
+  enable_master_payee_fields();
+  return HOOK_GO_ON;
+}
+
+HookStatus PayablesMaster::hook_before_insert() {
+  clear_master_lookup_names();
+  return HOOK_GO_ON;
+}
+
+HookStatus PayablesMaster::hook_before_search_entry() {
+  enable_master_payee_fields();
+  return HOOK_GO_ON;
+}
+
+HookStatus PayablesMaster::hook_match_record() {
+  clear_master_lookup_names();
+  return HOOK_GO_ON;
+}
+
+HookStatus PayablesMaster::hook_before_change() {
+  enable_master_payee_fields();
+  return HOOK_GO_ON;
+}
+
+HookStatus PayablesMaster::hook_before_update() {
+  clear_master_lookup_names();
   return HOOK_GO_ON;
 }
 
@@ -59,6 +89,11 @@ Lookup PayablesMaster::hook_lookup_setup(const Field& field) {
   if (field.is(invoice_.client_code)) return {.file = &clients_};
   if (field.is(invoice_.credit_account)) return {.file = &gl_accounts_};
   return {};
+}
+
+void PayablesMaster::hook_after_field_display(Field& field) {
+  if (field.is(invoice_.client_code)) check_client();
+  if (field.is(invoice_.credit_account)) check_credit_account();
 }
 
 }  // namespace zemlo

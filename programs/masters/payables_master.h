@@ -17,28 +17,20 @@ class PayablesMaster final : public ProgramHooks {
   FormDefinition form_definition() override;
   HookStatus hook_program_setup() override;
   HookStatus hook_open_files() override;
-  void hook_error() override { state_.handover.next_program = MENU_PROGRAM; }
-
-  HookStatus hook_event(EngineEvent /*new_record*/) override {
-    return enable_master_payee_fields();
-  }
-  HookStatus hook_before_search_entry() override { return enable_master_payee_fields(); }
-  HookStatus hook_before_change() override { return enable_master_payee_fields(); }
-
-  HookStatus hook_before_insert() override { return clear_master_lookup_names(); }
-  HookStatus hook_match_record() override { return clear_master_lookup_names(); }
-  HookStatus hook_before_update() override { return clear_master_lookup_names(); }
-
+  void hook_error() override;
+  HookStatus hook_event(EngineEvent event) override;
+  HookStatus hook_before_insert() override;
+  HookStatus hook_before_search_entry() override;
+  HookStatus hook_match_record() override;
+  HookStatus hook_before_change() override;
+  HookStatus hook_before_update() override;
   Lookup hook_lookup_setup(const Field& field) override;
   void hook_after_field_display(Field& field) override;
 
  private:
-  // Neither refuses.
-  HookStatus enable_master_payee_fields();
-  HookStatus clear_master_lookup_names();
-
   HookStatus check_field(const AcceptedField& entry) override;
-  void default_master_payee_name();
+  void enable_master_payee_fields();
+  void clear_master_lookup_names();
   void set_master_payee_entry_mode();
   // A part that does not apply to this invoice is blanked and passed over.
   void set_applicable(FieldValue part, bool applies);

@@ -49,9 +49,9 @@ void add_orders(FormDefinition& form, RelatedOrders& orders) {
   for (std::size_t order = 0; order < RelatedOrders::COUNT; ++order) {
     // clang-format off
     form.add({
-        digits_field({.name = "order_number", .value = orders.numbers[order], .row = 22,
+        digits_field({.name = "po_number", .value = orders.numbers[order], .row = 22,
                       .column = ORDER_COLUMNS[order]}),
-        yes_or_no_field({.name = "order_complete", .value = orders.complete[order], .row = 23,
+        yes_or_no_field({.name = "complete", .value = orders.complete[order], .row = 23,
                          .column = ORDER_COLUMNS[order], .default_value = "Y"}),
     });
     // clang-format on
@@ -67,7 +67,8 @@ FormDefinition PayablesMaster::form_definition() {
   form.add({
       {.name = "vendor_code", .value = invoice_.vendor_code, .row = 3, .column = COLUMN,
        .required = true, .upper_case = true},
-      {.name = "payee", .value = invoice_.payee.name, .row = 4, .column = COLUMN, .required = true},
+      {.name = "payee_name", .value = invoice_.payee.name, .row = 4, .column = COLUMN,
+       .required = true},
       {.name = "address", .value = invoice_.payee.address[0], .row = 5, .column = COLUMN},
       {.name = "address", .value = invoice_.payee.address[1], .row = 6, .column = COLUMN},
       {.name = "address", .value = invoice_.payee.address[2], .row = 7, .column = COLUMN},

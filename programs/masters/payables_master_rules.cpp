@@ -24,36 +24,23 @@ HookStatus PayablesMaster::check_field(const AcceptedField& entry) {
   return HOOK_GO_ON;
 }
 
-void PayablesMaster::hook_after_field_display(Field& field) {
-  if (field.is(invoice_.client_code)) check_client();
-  if (field.is(invoice_.credit_account)) check_credit_account();
-}
-
 // What the last record protected may well apply to the next.
-HookStatus PayablesMaster::enable_master_payee_fields() {
+void PayablesMaster::enable_master_payee_fields() {
   form_.unprotect(invoice_.payee);
   form_.unprotect(invoice_.client_code);
-  return HOOK_GO_ON;
 }
 
-HookStatus PayablesMaster::clear_master_lookup_names() {
+void PayablesMaster::clear_master_lookup_names() {
   terminal_.blank(name_area(invoice_.vendor_code), vendors_->name.width());
   terminal_.blank(name_area(invoice_.client_code), clients_->name.width());
   terminal_.blank(name_area(invoice_.credit_account), gl_accounts_->name.width());
-  return HOOK_GO_ON;
-}
-
-void PayablesMaster::default_master_payee_name() {
-  if (vendors_->separate_check == "N" || invoice_.payee.name.is_blank()) {
-    invoice_.payee.name = vendors_->name;
-  }
 }
 
 // Only the invoices of a separate-check vendor name a payee of their own.
 void PayablesMaster::set_master_payee_entry_mode() {
-  const bool own_payee = vendors_->separate_check == "Y";
-  form_.set_protected(invoice_.payee.name, !own_payee);
-  set_applicable(bytes_of(invoice_.payee.address), own_payee);
+  const bool separate_check = vendors_->takes_separate_check();
+  form_.set_protected(invoice_.payee.name, !separate_check);
+  set_applicable(bytes_of(invoice_.payee.address), separate_check);
 }
 
 void PayablesMaster::set_applicable(FieldValue part, bool applies) {
@@ -65,7 +52,7 @@ void PayablesMaster::set_applicable(FieldValue part, bool applies) {
 
 bool PayablesMaster::check_vendor() {
   if (!look_up(vendors_, invoice_.vendor_code, vendors_->name)) return false;
-  default_master_payee_name();
+  vendors_->name_payee(invoice_.payee.name);
   set_master_payee_entry_mode();
   return true;
 }

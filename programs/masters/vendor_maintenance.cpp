@@ -25,7 +25,7 @@ HookStatus VendorMaintenance::hook_before_change() {
 
 Lookup VendorMaintenance::hook_lookup_setup(const Field& field) {
   if (field.is(vendors_->class_code)) return {.file = &classes_};
-  if (is_default_account(field)) return {.file = &gl_accounts_};
+  if (is_gl_account(field)) return {.file = &gl_accounts_};
   return {};
 }
 
@@ -35,7 +35,7 @@ HookStatus VendorMaintenance::check_field(const AcceptedField& entry) {
   return refuse_unless(look_up(entry.field));
 }
 
-bool VendorMaintenance::is_default_account(const Field& field) {
+bool VendorMaintenance::is_gl_account(const Field& field) {
   return field.is(vendors_->payables_account) || field.is(vendors_->expense_account);
 }
 
@@ -46,7 +46,7 @@ void VendorMaintenance::show_class_description(std::string_view description) {
 
 bool VendorMaintenance::look_up(const Field& field) {
   if (field.is(vendors_->class_code)) return check_vendor_class();
-  if (is_default_account(field)) return check_vendor_gl_account(field.value);
+  if (is_gl_account(field)) return check_vendor_gl_account(field.value);
   return true;
 }
 

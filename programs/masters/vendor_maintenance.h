@@ -23,7 +23,7 @@ class VendorMaintenance final : public ProgramHooks {
 
  private:
   HookStatus check_field(const AcceptedField& entry) override;
-  bool is_default_account(const Field& field);
+  bool is_gl_account(const Field& field);
   void show_class_description(std::string_view description);
 
   // Each shows the name that goes with the code, and is false for a code that is not on file.

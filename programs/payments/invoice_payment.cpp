@@ -63,7 +63,7 @@ FileStatus InvoicePayment::hook_main_file_io(FileCallBlock& call) {
 }
 
 Lookup InvoicePayment::hook_lookup_setup(const Field& field) {
-  if (field.is(payment_.vendor_code)) return {&vendors_};
+  if (field.is(payment_.vendor_code)) return {.file = &vendors_};
   return {};
 }
 
@@ -75,7 +75,7 @@ void InvoicePayment::hook_after_field_display(Field& field) {
 
 HookStatus InvoicePayment::check_field(const AcceptedField& entry) {
   if (entry.is(payment_.vendor_code)) return refuse_unless(apply_vendor_to_payment());
-  if (entry.is(payment_.invoice_number)) return refuse_unless(take_invoice(entry.field));
+  if (entry.is(payment_.invoice_number)) return refuse_unless(check_invoice());
   // Totals that do not fit stop the clerk at the amount, which comes next. Refusing the discount
   // would bar the way to an amount that is itself too large.
   if (entry.is(payment_.discount_taken)) update_totals();
@@ -91,14 +91,14 @@ bool InvoicePayment::apply_vendor_to_payment() {
     payment_.payee.address = {};
   }
   if (payment_.payee.name.is_blank()) payment_.payee.name = vendors_->name;
-  form_.set_protected(payment_.payee, vendors_->separate_check != "Y");
+  form_.set_protected(payment_.payee, !vendors_->takes_separate_check());
   redisplay(state_, payment_.payee);
   return true;
 }
 
 // The same invoice is not read twice: that would undo what the clerk has typed since.
-bool InvoicePayment::take_invoice(const Field& field) {
-  const Position message_at = field.beside().right(1);
+bool InvoicePayment::check_invoice() {
+  const Position message_at = form_.field(payment_.invoice_number).beside().right(1);
   terminal_.blank(message_at, length_of(INVOICE_NOT_FOUND));
   if (payment_.invoice_number == accepted_invoice_) return true;
   if (invoices_.get_equal(payment_.vendor_code, payment_.invoice_number)) {

@@ -28,16 +28,16 @@ class InvoicePayment final : public ProgramHooks {
  private:
   HookStatus check_field(const AcceptedField& entry) override;
   bool apply_vendor_to_payment();
-  bool take_invoice(const Field& field);
+  bool check_invoice();
   bool fill_payment_from_invoice();
   bool update_totals();
   void set_payment_field_defaults();
   void offer_present_value(FieldValue member);
 
   InvoicePaymentFile payments_{state_.files};
+  InvoicePaymentRecord& payment_ = *payments_;
   PostedInvoiceFile invoices_{state_.files};
   VendorFile vendors_{state_.files};
-  InvoicePaymentRecord& payment_ = *payments_;
 
   // Whose address and whose figures the form holds, whatever has been typed and refused since.
   Text<4> accepted_vendor_;

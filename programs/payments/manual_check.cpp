@@ -54,8 +54,8 @@ HookStatus ManualCheck::hook_before_update() {
 }
 
 Lookup ManualCheck::hook_lookup_setup(const Field& field) {
-  if (field.is(check_.vendor_code)) return {&vendors_};
-  if (is_gl_account(field)) return {&gl_accounts_};
+  if (field.is(check_.vendor_code)) return {.file = &vendors_};
+  if (is_gl_account(field)) return {.file = &gl_accounts_};
   return {};
 }
 
@@ -67,7 +67,7 @@ void ManualCheck::hook_after_field_display(Field& field) {
 
 HookStatus ManualCheck::check_field(const AcceptedField& entry) {
   const Field& field = entry.field;
-  if (entry.is(check_.vendor_code)) return refuse_unless(take_vendor());
+  if (entry.is(check_.vendor_code)) return refuse_unless(check_vendor());
   if (is_gl_account(field)) {
     return refuse_unless(field.value.is_blank() || validate_check_gl_account(field.value));
   }
@@ -76,7 +76,7 @@ HookStatus ManualCheck::check_field(const AcceptedField& entry) {
 }
 
 // A name that the clerk has typed stays for as long as the vendor does.
-bool ManualCheck::take_vendor() {
+bool ManualCheck::check_vendor() {
   if (!vendors_.get_equal(check_.vendor_code)) {
     terminal_.print(form_.field(check_.vendor_name).position(), vendors_->name);
     return false;

@@ -33,7 +33,7 @@ class ManualCheck final : public ProgramHooks {
   static constexpr int NOTICE_ROW = 23;
 
   HookStatus check_field(const AcceptedField& entry) override;
-  bool take_vendor();
+  bool check_vendor();
   bool is_gl_account(const Field& field);
   bool validate_check_gl_account(std::string_view account);
   bool verify_manual_check_balance();
@@ -45,7 +45,7 @@ class ManualCheck final : public ProgramHooks {
   // The invoice lines, counted from 0.
   std::optional<std::size_t> line_of(const Field& field);
   bool check_line_field(const AcceptedField& entry, std::size_t line);
-  bool take_line_invoice(std::size_t line);
+  bool check_line_invoice(std::size_t line);
   bool look_up_check_line_invoice(std::size_t line);
   void set_line_in_use(std::size_t line, bool in_use);
   void reset_check_line_fields();
@@ -53,10 +53,10 @@ class ManualCheck final : public ProgramHooks {
   void show_check_line_totals();
 
   ManualCheckFile checks_{state_.files};
+  ManualCheckRecord& check_ = *checks_;
   VendorFile vendors_{state_.files};
   PostedInvoiceFile invoices_{state_.files};
   GlAccountFile gl_accounts_{state_.files};
-  ManualCheckRecord& check_ = *checks_;
 
   Text<4> named_vendor_;  // the vendor that the name on the check belongs to
 };

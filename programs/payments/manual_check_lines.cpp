@@ -25,12 +25,12 @@ std::optional<std::size_t> ManualCheck::line_of(const Field& field) {
 }
 
 bool ManualCheck::check_line_field(const AcceptedField& entry, std::size_t line) {
-  if (entry.is(check_.lines[line].invoice_number)) return take_line_invoice(line);
+  if (entry.is(check_.lines[line].invoice_number)) return check_line_invoice(line);
   if (!entry.field.value.is_blank()) show_check_line_totals();
   return true;
 }
 
-bool ManualCheck::take_line_invoice(std::size_t line) {
+bool ManualCheck::check_line_invoice(std::size_t line) {
   CheckLine& paid = check_.lines[line];
   const bool is_payable = look_up_check_line_invoice(line);
   if (is_payable) paid.payables_account = invoices_->credit_account;

@@ -34,18 +34,18 @@ HookStatus RecurringPayment::hook_match_record() {
 }
 
 Lookup RecurringPayment::hook_lookup_setup(const Field& field) {
-  if (field.is(payment_.vendor_code)) return {&vendors_};
-  if (is_gl_account(field)) return {&gl_accounts_};
+  if (field.is(payment_.vendor_code)) return {.file = &vendors_};
+  if (is_gl_account(field)) return {.file = &gl_accounts_};
   return {};
 }
 
 HookStatus RecurringPayment::check_field(const AcceptedField& entry) {
-  if (entry.is(payment_.vendor_code)) return refuse_unless(validate_vendor(entry.field));
+  if (entry.is(payment_.vendor_code)) return refuse_unless(check_vendor(entry.field));
   if (is_gl_account(entry.field)) return refuse_unless(validate_recurring_gl_account(entry.field));
   return HOOK_GO_ON;
 }
 
-bool RecurringPayment::validate_vendor(const Field& field) {
+bool RecurringPayment::check_vendor(const Field& field) {
   const bool found = vendors_.get_equal(field.value);
   show_recurring_name_beside_field(field, vendors_->name);
   return found;

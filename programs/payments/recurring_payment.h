@@ -22,16 +22,16 @@ class RecurringPayment final : public ProgramHooks {
 
  private:
   HookStatus check_field(const AcceptedField& entry) override;
-  bool validate_vendor(const Field& field);
+  bool check_vendor(const Field& field);
   bool is_gl_account(const Field& field);
   bool validate_recurring_gl_account(const Field& field);
   void show_recurring_name_beside_field(const Field& field, std::string_view name);
   void clear_recurring_name_areas();
 
   RecurringPaymentFile payments_{state_.files};
+  RecurringPaymentRecord& payment_ = *payments_;
   VendorFile vendors_{state_.files};
   GlAccountFile gl_accounts_{state_.files};
-  RecurringPaymentRecord& payment_ = *payments_;
 };
 
 }  // namespace zemlo

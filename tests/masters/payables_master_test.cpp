@@ -52,9 +52,9 @@ TEST_F(PayablesMasterTest, AddsAnInvoice) {
   EXPECT_EQ(clerk.text_at({18, 36}, 30), "Accounts payable");
 
   // A blank order number has no flag to enter.
-  clerk.fill("order_number", "501").fill("order_number", "");
-  EXPECT_EQ(clerk.field_in_hand(), "order_number");
-  clerk.fill("order_number", "7").fill("order_complete", "n").press(F9);
+  clerk.fill("po_number", "501").fill("po_number", "");
+  EXPECT_EQ(clerk.field_in_hand(), "po_number");
+  clerk.fill("po_number", "7").fill("complete", "n").press(F9);
 
   EXPECT_EQ(image_of(installation.find<PostedInvoiceRecord>("GAZT", "X-1")),
             concat("GAZT", fit("Harbor Gazette", 100), fit("X-1", 28),
@@ -86,8 +86,8 @@ TEST_F(PayablesMasterTest, ListsCodesAndRefusesThoseNotOnFile) {
 
 TEST_F(PayablesMasterTest, OnlyASeparateCheckVendorHasAPayeeOfItsOwn) {
   find("M-1").press(F2, ENTER);
-  EXPECT_EQ(clerk.field_in_hand(), "payee");
-  EXPECT_EQ(clerk.value("payee"), "Brightpane Cleaners");
+  EXPECT_EQ(clerk.field_in_hand(), "payee_name");
+  EXPECT_EQ(clerk.value("payee_name"), "Brightpane Cleaners");
   EXPECT_EQ(clerk.value("address"), "5 Orchard Row");
 
   clerk.press(UP).fill("vendor_code", "DESK");
@@ -98,8 +98,8 @@ TEST_F(PayablesMasterTest, OnlyASeparateCheckVendorHasAPayeeOfItsOwn) {
             "Deskmate Office Supply");
 
   clerk.press(F1).fill("vendor_code", "MISC");
-  EXPECT_EQ(clerk.field_in_hand(), "payee");
-  EXPECT_EQ(clerk.value("payee"), "Miscellaneous vendors");
+  EXPECT_EQ(clerk.field_in_hand(), "payee_name");
+  EXPECT_EQ(clerk.value("payee_name"), "Miscellaneous vendors");
 }
 
 TEST_F(PayablesMasterTest, AnAgencyInvoiceHasNoClient) {
@@ -115,7 +115,7 @@ TEST_F(PayablesMasterTest, AnAgencyInvoiceHasNoClient) {
 
 TEST_F(PayablesMasterTest, ASearchCanNameWhatTheLastInvoiceProtected) {
   find("D-310").press(F2, F9, ESC);
-  clerk.press(F4).fill("payee", "Acme").fill("client", "FERN").press(F9);
+  clerk.press(F4).fill("payee_name", "Acme").fill("client", "FERN").press(F9);
   EXPECT_EQ(clerk.value("invoice_number"), "A-7001");
 }
 
