@@ -47,9 +47,10 @@ HookStatus BillingScreen::leave_media_billing_screen() {
   const bool filed = file_record_shown();
   for (Field* field : form_.fields_in(record_)) field->previous_value = field->value.view();
 
-  // A record that could not be filed stays on the screen, whichever key was pressed.
+  // A record that could not be filed stays on the screen, whichever key was pressed. The MB
+  // contract is then the only way off it that does not cost the order or invoice.
+  if (!filed) form_.unprotect(record_.mb_contract);
   if (entry.skips.complete) return refuse_unless(filed && complete_contract());
-  if (goes_backward(entry.exit_key)) return HOOK_GO_ON;
   if (filed && entry.skips.page) show_next_media_billing_record();
   entry.field_number = form_.field(record_.mb_contract).number;
   state_.terminal.beep();

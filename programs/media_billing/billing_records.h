@@ -11,9 +11,10 @@ namespace zemlo {
 
 constexpr std::string_view SOURCE_CONTRACT = "C";
 constexpr std::string_view SOURCE_INVOICE = "I";
+// Like an invoice, but the client may be billed another net than the vendor charges.
 constexpr std::string_view SOURCE_ADJUSTMENT = "A";
 
-// The client has had the bill.
+// Locks the MB contract, and has the record's conversion posted to the cross-reference.
 constexpr std::string_view BILLING_STATUS_INVOICED = "I";
 
 // A contract's billing records are those of its client whose MB contract begins with its number.

@@ -18,9 +18,9 @@ HookStatus BillingScreen::check_media_billing_field(const AcceptedField& typed) 
 }
 
 HookStatus BillingScreen::apply_shared_rules(const AcceptedField& entry) {
+  if (entry.is(record_.media_type)) return check_media_type(entry);
   if (entry.changed()) {
-    const HookStatus status =
-        entry.is(record_.media_type) ? apply_media_type_defaults() : follow_changed_amount(entry);
+    const HookStatus status = follow_changed_amount(entry);
     if (status != HOOK_GO_ON) return status;
   }
   if (entry.is(record_.client_code)) display_.show_media_billing_header(contract_key().prefix);
@@ -36,8 +36,14 @@ HookStatus BillingScreen::apply_shared_rules(const AcceptedField& entry) {
   return HOOK_GO_ON;
 }
 
+// An unchanged one is read too: a refused one may have left its name and its billing type behind.
+HookStatus BillingScreen::check_media_type(const AcceptedField& entry) {
+  const bool found = show_media_type();
+  if (!entry.changed()) return HOOK_GO_ON;
+  return found ? apply_media_type_defaults() : HOOK_REFUSE;
+}
+
 HookStatus BillingScreen::apply_media_type_defaults() {
-  if (!show_media_type()) return HOOK_REFUSE;
   const HookStatus status =
       compute([&](MediaBillingRecord& record) { return apply_media_type(record, *media_types_); });
   if (status != HOOK_GO_ON) return status;
@@ -84,6 +90,14 @@ HookStatus BillingScreen::compute(const Computation& computation) {
     return HOOK_REFUSE_SILENT;
   }
   record_ = computed;
+  // One of these may hold a refused value that the clerk has left with Up. The results now rest on
+  // it, so typing the old value again has to count as a change.
+  for (const FieldValue operand :
+       {record_.vendor_gross.window(), record_.commission_percent.window(),
+        record_.vendor_commission.window(), record_.vendor_net.window(),
+        record_.markup_percent.window()}) {
+    accepted_.accept(operand);
+  }
   redisplay(state_, record_);
   display_.show_total_billing();
   return HOOK_GO_ON;

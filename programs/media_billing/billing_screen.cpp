@@ -25,10 +25,9 @@ void BillingScreen::forget_contract() {
 
 void BillingScreen::find_contract_billing_records() {
   contract_in_hand_ = contract_key();
-  if (!records_.read_first(*contract_in_hand_)) {
-    records_.begin_new(contract_.client_code);
-    form_.unprotect(record_.mb_contract);
-  }
+  if (!records_.read_first(*contract_in_hand_)) records_.begin_new(contract_.client_code);
+  // The record of another contract may have locked it.
+  if (record_.status != BILLING_STATUS_INVOICED) form_.unprotect(record_.mb_contract);
   if (fill_blank_references() && !records_.is_new()) records_.mark_changed();
   show_record();
 }
@@ -106,10 +105,9 @@ bool BillingScreen::show_media_type() {
   const bool found = !record_.media_type.is_blank() &&
                      media_types_.get_equal(record_.client_code, record_.media_type);
   display_.show_media_type_name(media_types_->name);
-  if (!found) return false;
-  billing_type_ = billing_type_of(*media_types_);
-  display_.show_billing_type(billing_type_name(billing_type_));
-  return true;
+  if (found) billing_type_ = billing_type_of(*media_types_);
+  display_.show_billing_type(found ? billing_type_name(billing_type_) : "");
+  return found;
 }
 
 }  // namespace zemlo

@@ -89,6 +89,7 @@ class BillingScreen {
 
   // billing_rules.cpp
   HookStatus apply_shared_rules(const AcceptedField& entry);
+  HookStatus check_media_type(const AcceptedField& entry);
   HookStatus apply_media_type_defaults();
   HookStatus follow_changed_amount(const AcceptedField& entry);
   HookStatus compute(const Computation& computation);

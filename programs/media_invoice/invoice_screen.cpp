@@ -21,9 +21,14 @@ HookStatus MediaInvoice::check_invoice_screen_field(const AcceptedField& entry) 
   return HOOK_GO_ON;
 }
 
+// The vendor that this invoice's commission came with. It is also what F10 brings back.
+std::string& MediaInvoice::last_vendor() {
+  return form_.field(invoice_.vendor_code).previous_value;
+}
+
 void MediaInvoice::take_vendor_commission() {
-  if (invoice_.vendor_code == commission_vendor_) return;
-  commission_vendor_ = invoice_.vendor_code;
+  if (invoice_.vendor_code.view() == last_vendor()) return;
+  last_vendor() = invoice_.vendor_code.view();
   invoice_.commission_percent = vendors_->commission_percent;
   redisplay(state_, invoice_.commission_percent);
 }

@@ -41,7 +41,7 @@ HookStatus MediaInvoice::hook_open_files() {
 void MediaInvoice::hook_error() { state_.handover.next_program = state_.handover.return_program; }
 
 HookStatus MediaInvoice::hook_event(EngineEvent event) {
-  commission_vendor_.clear();
+  last_vendor().clear();
   billing_.forget_contract();
   return InvoiceEntry::hook_event(event);
 }
@@ -59,7 +59,7 @@ HookStatus MediaInvoice::hook_match_record() {
 }
 
 HookStatus MediaInvoice::hook_before_change() {
-  commission_vendor_ = invoice_.vendor_code;
+  last_vendor() = invoice_.vendor_code.view();
   billing_.reset_billing_field_modes();
   return InvoiceEntry::hook_before_change();
 }

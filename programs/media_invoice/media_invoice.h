@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "programs/invoice/invoice_entry.h"
 #include "programs/media_invoice/invoice_billing.h"
 #include "records/purchase_order.h"
@@ -30,6 +32,7 @@ class MediaInvoice final : public InvoiceEntry {
   void report_unbalanced_debits() override;
 
   HookStatus check_invoice_screen_field(const AcceptedField& entry);
+  std::string& last_vendor();
   void take_vendor_commission();
   bool fill_blank_net_amount();
   void match_open_media_order();
@@ -37,7 +40,6 @@ class MediaInvoice final : public InvoiceEntry {
 
   PurchaseOrderFile orders_{state_.files};
   InvoiceBilling billing_{state_, invoice_};
-  Text<4> commission_vendor_;  // the vendor that the commission percentage came with
 };
 
 }  // namespace zemlo

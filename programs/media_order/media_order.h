@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/program_hooks.h"
 #include "programs/media_order/order_billing.h"
 #include "records/purchase_order.h"

@@ -94,6 +94,30 @@ TEST_F(MediaInvoiceTest, ANewBillingRecordTakesTheInvoicesAmounts) {
   EXPECT_EQ(billing("GZ-NEW-1").invoice_number, "G-1");
 }
 
+TEST_F(MediaInvoiceTest, PassingThePresetCommissionKeepsTheInvoicesNet) {
+  start_invoice(clerk, "GZ-NEW", "1000").press(ENTER, PAGE_UP).fill("commission_percent", "5");
+  clerk.fill("contract", "GZ-NEW").press(ENTER).fill("mb_contract", "GZ-NEW-1");
+  clerk.fill("media_type", "RADIO").fill("billing_month", "3").fill("billing_year", "26");
+  clerk.fill("description", "Spots").press(F9);
+  EXPECT_EQ(billing("GZ-NEW-1").vendor_net.number(), 850);
+}
+
+TEST_F(MediaInvoiceTest, ABilledRecordDoesNotLockTheMbContractOfAnotherContract) {
+  put_placement("GZ-SUMMER-01", "C", "5.00");
+  for (const char* contract : {"GZ-SUMMER", "GZ-NONE"}) {
+    start_invoice(clerk.start<MediaInvoice>()).press(PAGE_UP).fill("contract", contract);
+    EXPECT_EQ(clerk.press(ENTER).field_in_hand(), "mb_contract") << contract;
+  }
+}
+
+TEST_F(MediaInvoiceTest, AConversionTakesTheInvoiceNumberAsLastTyped) {
+  start_invoice(clerk).fill("source", "I").press(PAGE_UP).fill("invoice_number", "G-2");
+  EXPECT_EQ(clerk.go_to("comments").press(UP).field_in_hand(), "contract");
+  clerk.press(F9);
+  EXPECT_EQ(billing("GZ-SPRING-01").invoice_number, "G-2");
+  EXPECT_THAT(postings(), ElementsAre(HasSubstr(" 850.00BOLT00077031226G-2 ")));
+}
+
 TEST_F(MediaInvoiceTest, UnbalancedDebitsLeadBackToTheFirstPage) {
   start_invoice(clerk).press(PAGE_UP).fill("debit_amount", "1699.99").press(F9);
   EXPECT_THAT(clerk.row(16), HasSubstr("DEBITS DON'T EQUAL CREDITS"));
@@ -107,7 +131,8 @@ TEST_F(MediaInvoiceTest, UnbalancedDebitsLeadBackToTheFirstPage) {
 
 TEST_F(MediaInvoiceTest, AChangeKeepsTheCommissionUntilTheVendorChanges) {
   start_invoice(clerk).press(PAGE_UP).fill("commission_percent", "5").press(F9, ESC);
-  clerk.press(F4).fill("contract", "GZ-SPRING").press(F2).fill("vendor_code", "GAZT");
+  clerk.press(F4).fill("contract", "GZ-SPRING").press(F2, F10);
+  EXPECT_EQ(clerk.value("vendor_code"), "GAZT");
   EXPECT_EQ(clerk.value("commission_percent"), "05.00");
   clerk.press(UP).fill("vendor_code", "WAVE");
   EXPECT_EQ(clerk.value("commission_percent"), "15.00");

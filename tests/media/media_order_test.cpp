@@ -85,6 +85,12 @@ TEST_F(MediaOrderTest, PresetsLeaveARecordOnFileAlone) {
   EXPECT_THAT(stored<MediaBillingRecord>(), SizeIs(2));
 }
 
+TEST_F(MediaOrderTest, DoesNotOfferAnMbContractThatIsOnFile) {
+  start_order("WV-1");
+  enter_placement("TV", "1000").fill("comments", "").press(CTRL_U, PAGE_UP).go_to("mb_contract");
+  EXPECT_EQ(clerk.value("mb_contract"), "");
+}
+
 TEST_F(MediaOrderTest, ANameTypedForASeparateCheckLastsUntilTheVendorChanges) {
   clerk.press(F1).fill("vendor_code", "MISC").fill("vendor_name", "Town Crier");
   clerk.fill("client", "BOLT").fill("contract", "TC").fill_date("date", "03-15-26");
@@ -102,12 +108,18 @@ TEST_F(MediaOrderTest, ANameTypedForASeparateCheckLastsUntilTheVendorChanges) {
 }
 
 TEST_F(MediaOrderTest, FindsOnlyMediaOrdersAndShowsTheirFirstRecord) {
+  PurchaseOrderRecord unplaced = installation.find<PurchaseOrderRecord>("GAZT", "GZ-SPRING");
+  unplaced.order_number = "GZ-WINTER";
+  installation.put(unplaced);
   clerk.press(F4, F9);
   EXPECT_THAT(clerk.row(12), HasSubstr("BOLT Bolt Bicycles"));
   clerk.press(PAGE_DOWN);
   EXPECT_THAT(clerk.row(4), HasSubstr("GZ-SPRING-01"));
   clerk.press(F8);
   EXPECT_THAT(clerk.row(25), HasSubstr("previous"));
+  clerk.press(ESC, F7);
+  EXPECT_THAT(clerk.row(1), HasSubstr("Contract GZ-WINTER"));
+  EXPECT_EQ(trim(clerk.row(13)), "Client billing:") << "no media type, no billing type";
 }
 
 TEST_F(MediaOrderTest, ListsTheMediaTypesOfItsClientOnly) {
@@ -169,6 +181,7 @@ TEST_F(BillingScreenTest, ARefusedValueNeitherSlipsThroughNorCountsAsAChange) {
   EXPECT_THAT(clerk.row(5), HasSubstr("*** Not in medi"));
   clerk.fill("media_type", "TV");
   EXPECT_EQ(clerk.value("client_markup"), "50.00");
+  EXPECT_THAT(clerk.row(5), HasSubstr("Television"));
 
   // The rebate would be eleven characters wide.
   clerk.fill("vendor_gross", "9999999").press(ESC);
@@ -176,6 +189,19 @@ TEST_F(BillingScreenTest, ARefusedValueNeitherSlipsThroughNorCountsAsAChange) {
   clerk.press(ENTER);
   EXPECT_THAT(clerk.row(23), HasSubstr("too large"));
   EXPECT_EQ(clerk.value("vendor_net"), "850.00");
+}
+
+TEST_F(BillingScreenTest, AmountsWorkedOutFromARefusedValueFollowItsCorrection) {
+  start_order("WV-1");
+  enter_placement("TV", "1000").type("50x").press(UP).fill("vendor_gross", "2000");
+  clerk.fill("vendor_commission_percent", "15");
+  EXPECT_EQ(clerk.value("vendor_net"), "1700.00");
+
+  // Under the billing type Rebate, the rebate of this gross would not fit.
+  clerk.press(CTRL_HOME).fill("media_type", "MAGAZINE").fill("vendor_gross", "9000000");
+  clerk.press(CTRL_HOME).fill("media_type", "TV").press(ESC).fill("media_type", "MAGAZINE");
+  clerk.fill("vendor_gross", "1000");
+  EXPECT_EQ(clerk.value("client_rebate"), "0.00");
 }
 
 TEST_F(BillingScreenTest, WarnsOfAmountsThatDisagree) {
@@ -250,6 +276,21 @@ TEST_F(BillingScreenTest, NeverWritesOverAnotherWorkstation) {
   EXPECT_THAT(clerk.row(23), HasSubstr("Operation failed due to another workstation."));
   EXPECT_EQ(image_of(billing("GZ-SPRING-02")), image_of(theirs));
   EXPECT_THAT(log(), IsEmpty());
+}
+
+TEST_F(BillingScreenTest, ABilledRecordThatCannotBeFiledCanBeReadAfresh) {
+  change_order("GZ-SPRING").fill("estimate", "5").fill("description", "Mine");
+  MediaBillingRecord theirs = billing("GZ-SPRING-01");
+  theirs.comments = "Theirs";
+  installation.put(theirs);
+  clerk.press(PAGE_DOWN, ESC);
+  ASSERT_EQ(clerk.field_in_hand(), "mb_contract");
+
+  clerk.fill("mb_contract", "X").press(UP).fill("mb_contract", "GZ-SPRING-01");
+  clerk.fill("description", "Mine").press(F9);
+  const MediaBillingRecord both = billing("GZ-SPRING-01");
+  EXPECT_EQ(concat(trim(both.description_lines[0]), trim(both.comments)), "MineTheirs");
+  EXPECT_EQ(installation.find<PurchaseOrderRecord>("GAZT", "GZ-SPRING").estimate.number(), 5);
 }
 
 TEST_F(BillingScreenTest, ADeleteOffersEachRecordOfTheContract) {
