@@ -8,6 +8,10 @@ void AcceptedValues::accept(RecordPart part) {
   }
 }
 
+void AcceptedValues::restore(RecordPart part) {
+  for (const Field* field : form_.fields_in(part)) field->value.store(of(*field));
+}
+
 void AcceptedValues::accept_changes_since(const std::string& image) {
   for (const Field* field : form_.fields_in(record_)) {
     if (field->value.view() != value_in(image, *field)) accept(field->value);

@@ -16,6 +16,8 @@ class AcceptedValues {
   std::string of(const Field& field) const { return value_in(accepted_, field); }
 
   void accept(RecordPart part);
+  // Drops whatever refused values the part holds.
+  void restore(RecordPart part);
   // Accepts the fields that no longer are as in that earlier image of the record.
   void accept_changes_since(const std::string& image);
 

@@ -110,6 +110,7 @@ HookStatus BillingScreen::check_billing_line(const AcceptedField& entry, const B
     const bool is_billed = line.amount.number() != 0;
     form_.set_required(line.booking, is_billed);
     form_.set_protected(line.booking, !is_billed);
+    if (!is_billed) accepted_.restore(line.booking);  // nothing checks a protected field
   }
   if (!RecordPart(line.booking).holds(entry.field)) return HOOK_GO_ON;
   display_.clear_billing_account_name();

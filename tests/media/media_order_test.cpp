@@ -204,6 +204,13 @@ TEST_F(BillingScreenTest, AmountsWorkedOutFromARefusedValueFollowItsCorrection) 
   EXPECT_EQ(clerk.value("client_rebate"), "0.00");
 }
 
+TEST_F(BillingScreenTest, ARefusedAccountIsNotFiledWithALineThatIsNoLongerBilled) {
+  start_order("WV-1");
+  enter_placement("TV", "1000").fill("billing_account", "1").press(UP);
+  clerk.fill("client_net", "0").press(F9);
+  EXPECT_EQ(billing("WV-1").net_booking.account, "4200.00");
+}
+
 TEST_F(BillingScreenTest, WarnsOfAmountsThatDisagree) {
   start_order("WV-1");
   enter_placement("TV", "1000").fill("vendor_net", "849.99");
