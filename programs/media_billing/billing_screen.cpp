@@ -59,13 +59,13 @@ void BillingScreen::after_field_display(const Field& field) {
 }
 
 Lookup BillingScreen::lookup_for(const Field& field) {
-  if (field.is(contract_.client_code)) return {&clients_};
+  if (field.is(contract_.client_code)) return {.file = &clients_};
   if (field.is(record_.media_type)) {
-    return {&media_types_, {.key_prefix = record_.client_code.str()}};
+    return {.file = &media_types_, .lookup_texts = {.key_prefix = record_.client_code.str()}};
   }
   for (const BillingLine& line : billing_lines(record_)) {
-    if (field.is(line.booking.account)) return {&gl_accounts_};
-    if (field.is(line.booking.category)) return {&categories_};
+    if (field.is(line.booking.account)) return {.file = &gl_accounts_};
+    if (field.is(line.booking.category)) return {.file = &categories_};
   }
   return {};
 }

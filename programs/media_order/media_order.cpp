@@ -69,31 +69,33 @@ HookStatus MediaOrder::hook_before_delete() {
 }
 
 Lookup MediaOrder::hook_lookup_setup(const Field& field) {
-  return field.is(order_.vendor_code) ? Lookup{&vendors_} : billing_.lookup_for(field);
+  if (field.is(order_.vendor_code)) return {.file = &vendors_};
+  return billing_.lookup_for(field);
 }
 
 void MediaOrder::hook_after_field_display(Field& field) { billing_.after_field_display(field); }
 
 HookStatus MediaOrder::check_field(const AcceptedField& entry) {
   if (entry.field.page == BILLING_PAGE) return billing_.check_media_billing_field(entry);
-  return entry.is(order_.vendor_code) ? check_vendor() : billing_.check_first_page_field(entry);
+  if (entry.is(order_.vendor_code)) return refuse_unless(check_vendor());
+  return billing_.check_first_page_field(entry);
 }
 
 // A name typed for a separate-check vendor lasts until the order goes to another vendor. A mistyped
 // code must not cost it either, so the text for a missing vendor is only shown.
-HookStatus MediaOrder::check_vendor() {
+bool MediaOrder::check_vendor() {
   if (!vendors_.get_equal(order_.vendor_code)) {
     terminal_.print(form_.field(order_.vendor_name).position(), vendors_->name, FIELD_COLORS);
-    return HOOK_REFUSE;
+    return false;
   }
-  const bool takes_any_name = vendors_->separate_check == "Y";
+  const bool takes_any_name = vendors_->takes_separate_check();
   if (!takes_any_name || order_.vendor_code != named_vendor_ || order_.vendor_name.is_blank()) {
     order_.vendor_name = vendors_->name;
   }
   named_vendor_ = order_.vendor_code;
   form_.set_protected(order_.vendor_name, !takes_any_name);
   redisplay(state_, order_.vendor_name);
-  return HOOK_GO_ON;
+  return true;
 }
 
 }  // namespace zemlo

@@ -29,7 +29,7 @@ class MediaOrder final : public ProgramHooks {
 
  private:
   HookStatus check_field(const AcceptedField& entry) override;
-  HookStatus check_vendor();
+  bool check_vendor();
 
   PurchaseOrderFile orders_{state_.files};
   PurchaseOrderRecord& order_ = *orders_;
