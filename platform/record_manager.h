@@ -32,6 +32,10 @@ enum FileOperation : int {
   OP_CURRENT_KEY = 27,
 };
 
+constexpr bool is_write(FileOperation operation) {
+  return operation == OP_INSERT || operation == OP_UPDATE || operation == OP_DELETE;
+}
+
 enum FileStatus : int {
   STATUS_SUCCESS = 0,
   STATUS_NOT_FOUND = 1,

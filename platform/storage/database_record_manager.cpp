@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::chrono::seconds PATIENCE{30};
 
-bool is_write(FileOperation operation) {
-  return operation == OP_INSERT || operation == OP_UPDATE || operation == OP_DELETE;
-}
-
 void report(FileCallBlock& call, const RunTimeError& error) {
   call.file_status = STATUS_FAILED;
   call.status_detail = error.call().status_detail;

@@ -22,10 +22,6 @@ constexpr std::array DAMAGE_NOTICE{
     "clients.",
 };
 
-bool is_write(FileOperation operation) {
-  return operation == OP_INSERT || operation == OP_UPDATE || operation == OP_DELETE;
-}
-
 }  // namespace
 
 // A vendor and its twin land together, whenever the program may die. A secondary file that was out

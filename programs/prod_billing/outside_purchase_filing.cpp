@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::string_view RECORD_MARK = "9";
 
-bool is_write(FileOperation operation) {
-  return operation == OP_INSERT || operation == OP_UPDATE || operation == OP_DELETE;
-}
-
 }  // namespace
 
 HookStatus OutsidePurchase::hook_before_insert() {
