@@ -34,6 +34,8 @@ inline bool is_billed(const ProductionBillingRecord& record) {
   return to_upper(record.billing_status) == BILLING_BILLED;
 }
 
+using StatusWord = std::string_view (*)(std::string_view status);
+
 // Beside the fields. Empty for a letter without a word.
 std::string_view source_text(std::string_view source);
 std::string_view billing_status_text(std::string_view status);

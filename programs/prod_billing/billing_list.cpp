@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "programs/prod_billing/billing_codes.h"
 #include "programs/prod_billing/cents.h"
 
 namespace zemlo {
@@ -10,12 +9,13 @@ namespace {
 
 constexpr int DESCRIPTION_SHOWN = 12;
 
-std::string format_billing_list_line(const ProductionBillingRecord& record) {
+std::string format_billing_list_line(const ProductionBillingRecord& record,
+                                     StatusWord status_word) {
   const YearFirstDate& date = record.date;
   return concat(record.client_code, "-", record.job_number, " ", record.billing_category, " ",
                 get_source_short_text(record.source), " ", record.po_number, " ", date.month, "-",
                 date.day, "-", date.year, "   ", record.net_amount, "  ",
-                get_status_short_text(record.billing_status), "  ",
+                status_word(record.billing_status), "  ",
                 fit(record.description_text, DESCRIPTION_SHOWN));
 }
 
@@ -47,10 +47,12 @@ void BillingList::append(const ProductionBillingFile& file) {
   (is_full() ? unlisted_ : listed_).push_back({file.record_position(), file.stored()});
 }
 
-std::vector<std::string> BillingList::lines() const {
+std::vector<std::string> BillingList::lines(StatusWord status_word) const {
   std::vector<std::string> lines;
   lines.reserve(listed_.size());
-  for (const Entry& entry : listed_) lines.push_back(format_billing_list_line(entry.record));
+  for (const Entry& entry : listed_) {
+    lines.push_back(format_billing_list_line(entry.record, status_word));
+  }
   return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "programs/prod_billing/billing_codes.h"
 #include "records/production_billing.h"
 
 namespace zemlo {
@@ -28,7 +29,7 @@ class BillingList {
 
   bool empty() const { return listed_.empty(); }
   RecordPosition position_of(int line) { return at(line).position; }
-  std::vector<std::string> lines() const;
+  std::vector<std::string> lines(StatusWord status_word) const;
 
   // The net amount, in whole cents, of the records that pass the test.
   double total(const Test& counts) const;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/form_state.h"
+#include "programs/prod_billing/billing_codes.h"
 #include "programs/prod_billing/notice.h"
 
 namespace zemlo {
@@ -16,13 +17,20 @@ struct BillingPolicy {
   std::string_view statuses_without_open_quote;
   EntryMode applies_to_quote_in = MODE_ADD;  // where an open quote makes the status "A" unasked
 
+  // Otherwise the status gives a quote those of its billing category, as it does a purchase.
+  bool quote_keeps_reporting_categories = false;
+
   int (*serial_after)(int serial) = nullptr;
+
+  StatusWord status_beside_field = billing_status_text;
+  StatusWord status_in_list = get_status_short_text;
 
   int list_row = 0;
   int amount_row = 0;
   std::string_view amount_caption;
   std::string_view reporting_category_caption;
   int final_billing_row = 0;
+  bool beeps_before_final_billing = false;
 
   Notice negative_balance;
   Notice quote_on_speculative_job;

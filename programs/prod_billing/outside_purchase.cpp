@@ -48,7 +48,8 @@ void OutsidePurchase::run_outside_purchase_form(double amount) {
 void OutsidePurchase::run_billing_list() {
   ListWindow window(state_, policy_.list_row);
   for (;;) {
-    const Key command = window.ask_command(list_.lines(), list_summary(list_));
+    const Key command =
+        window.ask_command(list_.lines(policy_.status_in_list), list_summary(list_));
     if (command == Key::F1) {
       add_records(state_);
     } else if (command == Key::F2 || command == Key::F3) {
@@ -61,21 +62,17 @@ void OutsidePurchase::run_billing_list() {
 }
 
 void OutsidePurchase::work_on_line(int line, Key command) {
-  if (!files_.billing.get_direct(list_.position_of(line))) {
+  const RecordPosition position = list_.position_of(line);
+  if (files_.billing.get_direct(position)) {
+    paint_screen_page(state_);
+    display_all_fields(state_);
+    if (command == Key::F2) run_change_command(state_);
+    if (command == Key::F3) run_delete_command(state_);
+  } else {
     show_notice(terminal_, policy_.record_unreadable);
-    list_.remove(line);
-    return;
   }
-  paint_screen_page(state_);
-  display_all_fields(state_);
-  if (command == Key::F2) {
-    run_change_command(state_);
-  } else if (run_delete_command(state_)) {
-    list_.remove(line);
-    return;
-  }
-  // However the command ended, the line may have been changed: here or at another workstation.
-  list_.replace(line, files_.billing.stored());
+  // However the command ended, the record may be changed or gone: here or at another workstation.
+  files_.scan.get_direct(position) ? list_.replace(line, *files_.scan) : list_.remove(line);
 }
 
 double OutsidePurchase::billing_total() const {

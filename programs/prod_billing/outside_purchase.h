@@ -39,8 +39,10 @@ class OutsidePurchase : public ProgramHooks {
   virtual bool counts_as_billing(const ProductionBillingRecord& record) const = 0;
   virtual std::vector<std::string> list_summary(const BillingList& list) const = 0;
   virtual ProductionBillingRecord new_record() const = 0;
-  // The record's job has been read: to be shown, or, when `entering`, as its field is passed.
-  virtual void show_job_warning(bool entering) = 0;
+  // The record's job has been read, as its field is shown or passed.
+  virtual void show_job_warning() = 0;
+  // Stands in for a cancelled record's blank net reporting category until the status is passed.
+  virtual Text<3> cancelled_reporting_category() const = 0;
 
   // Where an owner may do more.
   virtual void protect_given_fields() {}
@@ -79,9 +81,10 @@ class OutsidePurchase : public ProgramHooks {
 
   // Client, job, category and the other plain fields.
   HookStatus check_client_or_job(const Field& field);
-  bool check_billing_job(bool entering);
+  bool check_billing_job();
   HookStatus check_billing_category();
   void set_reporting_category_defaults();
+  void drop_markup();
   HookStatus check_reporting_category(const Field& field);
   HookStatus look_up_billing_vendor();
   HookStatus check_cancel_reason(const Field& field);
@@ -95,6 +98,7 @@ class OutsidePurchase : public ProgramHooks {
   void set_billing_status(std::string_view status);
   HookStatus check_billing_status();
   void follow_billing_status();
+  bool has_fixed_reporting_categories() const;
 
   // Amounts.
   HookStatus check_net_amount();

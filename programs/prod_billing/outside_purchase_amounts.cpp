@@ -12,7 +12,8 @@ bool OutsidePurchase::carries_markup() const { return record_.kind_code == KIND_
 
 HookStatus OutsidePurchase::check_net_amount() {
   form_.set_protected(record_.markup_amount, !carries_markup());
-  form_.set_protected(record_.markup_reporting_category, !carries_markup() || is_quote(record_));
+  form_.set_protected(record_.markup_reporting_category,
+                      !carries_markup() || has_fixed_reporting_categories());
   if (!compute_markup_amount()) return HOOK_REFUSE;
   return check_quote_balance(record_.net_amount, &QuoteBalance::net);
 }

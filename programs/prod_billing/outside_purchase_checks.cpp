@@ -41,44 +41,49 @@ HookStatus OutsidePurchase::check_field(const AcceptedField& entry) {
 HookStatus OutsidePurchase::check_client_or_job(const Field& field) {
   const bool accepted = field.is(record_.client_code)
                             ? look_up_client(terminal_, files_.clients, field)
-                            : check_billing_job(/*entering=*/true);
+                            : check_billing_job();
   // With nothing to correct the entry ends here, and the list would cover the reason at once.
   if (!accepted && !field.can_be_entered()) show_notice(terminal_, JOB_NOT_BILLABLE);
   return refuse_unless(accepted);
 }
 
-bool OutsidePurchase::check_billing_job(bool entering) {
+bool OutsidePurchase::check_billing_job() {
   const Field& field = form_.field(record_.job_number);
   if (!look_up_job(terminal_, files_.jobs, record_.client_code, field)) return false;
-  show_job_warning(entering);
+  show_job_warning();
   return true;
 }
 
 HookStatus OutsidePurchase::check_billing_category() {
   const auto kind_code = kind_code_of(*files_.control, record_.billing_category);
   if (!kind_code || !show_billing_category()) return HOOK_REFUSE;
+  const bool carried_markup = carries_markup();
   record_.kind_code = *kind_code;
+  if (carried_markup && !carries_markup()) drop_markup();
   if (files_.reporting_categories.installed()) set_reporting_category_defaults();
-  if (!carries_markup()) {
-    record_.markup_amount.clear();
-    record_.markup_reporting_category.clear();
-  }
-  redisplay(state_, record_.net_reporting_category);
-  redisplay(state_, record_.markup_reporting_category);
-  redisplay(state_, record_.markup_amount);
   return HOOK_GO_ON;
 }
 
 void OutsidePurchase::set_reporting_category_defaults() {
+  Text<3>& of_net = record_.net_reporting_category;
+  Text<3>& of_markup = record_.markup_reporting_category;
+  if (!of_net.is_blank() && !of_markup.is_blank()) return;
   const BillingCategoryRecord& category = *files_.categories;
   const bool cancelled = record_.billing_status == BILLING_CANCEL;
-  if (record_.net_reporting_category.is_blank()) {
-    record_.net_reporting_category =
-        cancelled ? category.cancelled_net_reporting_category : category.net_reporting_category;
+  if (of_net.is_blank()) {
+    of_net = cancelled ? cancelled_reporting_category() : category.net_reporting_category;
   }
-  if (record_.markup_reporting_category.is_blank() && !cancelled) {
-    record_.markup_reporting_category = category.markup_reporting_category;
-  }
+  if (of_markup.is_blank() && !cancelled) of_markup = category.markup_reporting_category;
+  if (!carries_markup()) drop_markup();
+  redisplay(state_, of_net);
+  redisplay(state_, of_markup);
+}
+
+void OutsidePurchase::drop_markup() {
+  record_.markup_amount.clear();
+  record_.markup_reporting_category.clear();
+  redisplay(state_, record_.markup_amount);
+  redisplay(state_, record_.markup_reporting_category);
 }
 
 HookStatus OutsidePurchase::check_reporting_category(const Field& field) {

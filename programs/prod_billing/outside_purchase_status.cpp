@@ -51,6 +51,7 @@ HookStatus OutsidePurchase::check_billing_source() {
 bool OutsidePurchase::check_quote_prerequisites() {
   if (!files_.control->has_quote_values()) return false;
   if (!is_in_final_billing(*files_.jobs)) return true;
+  if (policy_.beeps_before_final_billing) terminal_.beep();
   terminal_.print({policy_.final_billing_row, 1}, NO_QUOTE_IN_FINAL_BILLING,
                   terminal_.colors(NORMAL_COLORS).blink());
   beep_and_wait(terminal_);
@@ -66,6 +67,9 @@ void OutsidePurchase::set_quote_statuses() {
 }
 
 void OutsidePurchase::set_purchase_statuses() {
+  // A purchase may not keep a quote's reporting category, and here the clerk could not type over
+  // it.
+  if (accepted_source_ == SOURCE_QUOTE && !carries_markup()) drop_markup();
   const JobRecord& job = *files_.jobs;
   if (job.quote_flag != "Y") {
     offer_statuses(policy_.statuses_on_unquoted_job, policy_.purchase_status);
@@ -108,7 +112,7 @@ void OutsidePurchase::follow_billing_status() {
   if (cancelled) {
     record_.net_reporting_category = files_.control->cancelled_reporting_category;
     record_.markup_reporting_category.clear();
-  } else if (!is_quote(record_)) {
+  } else if (!has_fixed_reporting_categories()) {
     const BillingCategoryRecord& category = *files_.categories;
     record_.net_reporting_category = category.net_reporting_category;
     if (reports_markup) record_.markup_reporting_category = category.markup_reporting_category;
@@ -117,6 +121,10 @@ void OutsidePurchase::follow_billing_status() {
   show_again(record_.cancel_reason);
   show_again(record_.net_reporting_category);
   show_again(record_.markup_reporting_category);
+}
+
+bool OutsidePurchase::has_fixed_reporting_categories() const {
+  return is_quote(record_) && policy_.quote_keeps_reporting_categories;
 }
 
 }  // namespace zemlo

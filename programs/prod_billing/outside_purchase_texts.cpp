@@ -29,11 +29,12 @@ void draw_description_window(Terminal& terminal, const WrappedText& text) {
 
 void OutsidePurchase::hook_after_field_display(Field& field) {
   if (field.is(record_.client_code)) look_up_client(terminal_, files_.clients, field);
-  if (field.is(record_.job_number)) check_billing_job(/*entering=*/false);
+  if (field.is(record_.job_number)) check_billing_job();
   if (field.is(record_.billing_category)) show_billing_category();
   if (field.is(record_.source)) show_description(terminal_, field, source_text(field.value));
   if (field.is(record_.billing_status)) {
-    terminal_.print(field.beside(), fit(billing_status_text(field.value), STATUS_TEXT_WIDTH));
+    terminal_.print(field.beside(),
+                    fit(policy_.status_beside_field(field.value), STATUS_TEXT_WIDTH));
   }
   if (field.is(record_.net_reporting_category) || field.is(record_.markup_reporting_category)) {
     show_reporting_category(field);
@@ -88,6 +89,7 @@ void OutsidePurchase::close_description_window() {
   terminal_.screen() = *under_description_window_;
   under_description_window_.reset();
   redisplay(state_, record_);
+  show_again(record_.markup_reporting_category);
 }
 
 }  // namespace zemlo

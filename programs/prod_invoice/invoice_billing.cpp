@@ -104,11 +104,15 @@ void InvoiceBilling::on_source_accepted(std::string_view source_before) {
   show_again(record_.billing_status);
 }
 
-void InvoiceBilling::show_job_warning(bool entering) {
+void InvoiceBilling::show_job_warning() {
   terminal_.blank_row(NOTE_ROW);
   if (!is_in_final_billing(*files_.jobs)) return;
   terminal_.show_message_line(NOTE_ROW, FINAL_BILLING, NORMAL_COLORS);
-  if (entering) terminal_.beep();
+  if (state_.entry.entry_mode != MODE_SEARCH) terminal_.beep();
+}
+
+Text<3> InvoiceBilling::cancelled_reporting_category() const {
+  return files_.categories->cancelled_net_reporting_category;
 }
 
 HookStatus InvoiceBilling::check_field(const AcceptedField& entry) {

@@ -22,7 +22,8 @@ class InvoiceBilling final : public OutsidePurchase {
   bool counts_as_billing(const ProductionBillingRecord& record) const override;
   std::vector<std::string> list_summary(const BillingList& list) const override;
   ProductionBillingRecord new_record() const override;
-  void show_job_warning(bool entering) override;
+  void show_job_warning() override;
+  Text<3> cancelled_reporting_category() const override;
   void on_source_accepted(std::string_view source_before) override;
   bool note_in_owner() override;
   HookStatus check_field(const AcceptedField& entry) override;

@@ -11,18 +11,27 @@ namespace {
 
 constexpr int LAST_SERIAL = 99999;
 
+std::string_view word_for_capital_status(std::string_view status) {
+  return status == to_upper(status) ? billing_status_text(status) : "";
+}
+
 constexpr BillingPolicy ORDER_POLICY{
     .purchase_source = SOURCE_ORDER,
     .purchase_status = BILLING_OPEN,
     .statuses_on_unquoted_job = "BHO",
     .statuses_without_open_quote = "BHCO",
     .applies_to_quote_in = MODE_CHANGE,
+    .quote_keeps_reporting_categories = true,
     .serial_after = [](int serial) { return serial % LAST_SERIAL + 1; },
+    .status_beside_field = word_for_capital_status,
+    .status_in_list =
+        [](std::string_view status) { return get_status_short_text(to_upper(status)); },
     .list_row = 6,
     .amount_row = 7,
     .amount_caption = "PO Amount      ",
     .reporting_category_caption = "PR Cat ",
     .final_billing_row = WARNING_ROW,
+    .beeps_before_final_billing = true,
     .negative_balance =
         {"WARNNING: After billing the balance will be less then zero.  Press <ESC>.", MESSAGE_ROW},
     .quote_on_speculative_job = {.text = "Can't have quotes on speculative jobs. Press ESC.",
@@ -86,8 +95,12 @@ void OrderBilling::protect_given_fields() {
   form_.protect(record_.date);
 }
 
-void OrderBilling::show_job_warning(bool entering) {
-  warn_of_final_billing(terminal_, *files_.jobs, entering);
+void OrderBilling::show_job_warning() {
+  warn_of_final_billing(terminal_, *files_.jobs, /*entering=*/true);
+}
+
+Text<3> OrderBilling::cancelled_reporting_category() const {
+  return files_.control->cancelled_reporting_category;
 }
 
 // Client and job are fixed, so only a new category can move the record. One warning a run will do.

@@ -20,7 +20,8 @@ class OrderBilling final : public OutsidePurchase {
   bool counts_as_billing(const ProductionBillingRecord& record) const override;
   std::vector<std::string> list_summary(const BillingList& list) const override;
   ProductionBillingRecord new_record() const override;
-  void show_job_warning(bool entering) override;
+  void show_job_warning() override;
+  Text<3> cancelled_reporting_category() const override;
   void protect_given_fields() override;
 
   PurchaseOrderRecord& order_;

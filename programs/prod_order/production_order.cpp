@@ -94,9 +94,7 @@ HookStatus ProductionOrder::check_field(const AcceptedField& entry) {
   if (entry.is(order_.client_code)) {
     return refuse_unless(look_up_client(terminal_, files_.clients, entry.field));
   }
-  if (entry.is(order_.job_number)) {
-    return refuse_unless(po_check_billing_job(entry.field, /*entering=*/true));
-  }
+  if (entry.is(order_.job_number)) return refuse_unless(po_check_billing_job(entry.field));
   return HOOK_GO_ON;
 }
 
@@ -116,16 +114,16 @@ HookStatus ProductionOrder::check_vendor() {
   return HOOK_GO_ON;
 }
 
-bool ProductionOrder::po_check_billing_job(const Field& field, bool entering) {
+bool ProductionOrder::po_check_billing_job(const Field& field) {
   terminal_.blank_row(WARNING_ROW);
   if (!look_up_job(terminal_, files_.jobs, order_.client_code, field)) return false;
-  warn_of_final_billing(terminal_, *files_.jobs, entering);
+  warn_of_final_billing(terminal_, *files_.jobs, state_.entry.entry_mode != MODE_SEARCH);
   return true;
 }
 
 void ProductionOrder::hook_after_field_display(Field& field) {
   if (field.is(order_.client_code)) look_up_client(terminal_, files_.clients, field);
-  if (field.is(order_.job_number)) po_check_billing_job(field, /*entering=*/false);
+  if (field.is(order_.job_number)) po_check_billing_job(field);
 }
 
 }  // namespace zemlo

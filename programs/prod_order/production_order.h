@@ -28,7 +28,7 @@ class ProductionOrder final : public ProgramHooks {
   HookStatus check_field(const AcceptedField& entry) override;
   HookStatus check_vendor();
   HookStatus check_po_number_is_unique();
-  bool po_check_billing_job(const Field& field, bool entering);
+  bool po_check_billing_job(const Field& field);
   void set_identity_protected(bool is_protected);
 
   PurchaseOrderFile orders_{state_.files};

@@ -78,6 +78,18 @@ TEST_F(BillingListTest, BilledRecordsAreFrozen) {
   EXPECT_EQ(log_actions(), "");
 }
 
+TEST_F(BillingListTest, EachProgramNamesLowerCaseStatusesInItsOwnWay) {
+  installation.put(quote("00007", "1.00", "d"));
+  installation.put(quote("00007", "2.00", "h"));
+  save_invoice("A-1", "1", {"7"});
+  EXPECT_THAT(clerk.row(10), HasSubstr("2.00  Open"));
+  EXPECT_EQ(clerk.press(F2).text_at({18, 27}, 16), "d **Billed**");
+
+  save_order(clerk, "7", "1");
+  EXPECT_THAT(clerk.row(9), HasSubstr("2.00  Hold"));
+  EXPECT_EQ(clerk.press(F2).text_at({18, 27}, 16), "d");
+}
+
 TEST_F(BillingListTest, SaysWhyARecordOfAClosedJobCannotBeChanged) {
   Billing closed = billing("00007", "1.00");
   closed.job_number = "0104";
@@ -94,6 +106,13 @@ TEST_F(BillingListTest, DropsALineThatWasDeletedElsewhere) {
   EXPECT_EQ(words(25), "Unable to read selected record from Production Billing. Press <Esc.>");
   clerk.press(ESC);
   EXPECT_THAT(amounts(), ElementsAre("200.00"));
+
+  // The same when it goes in the middle of a Change.
+  clerk.press(F2).fill("source", "V");
+  installation.remove<Billing>("BOLT01015102", "5");
+  clerk.press(F9, ESC);
+  EXPECT_THAT(clerk.row(12), HasSubstr("nothing to pick"));
+  EXPECT_EQ(log_actions(), "");
 }
 
 }  // namespace

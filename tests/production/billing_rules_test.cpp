@@ -77,10 +77,9 @@ TEST_F(BillingRulesTest, AQuoteMarksItsJobAndLaterPurchasesAreAppliedToIt) {
   name_job("BOLT", "101").fill("source", "Q").fill("net", "100").fill("status", "C");
   EXPECT_EQ(clerk.field_in_hand(), "status");
   clerk.fill("status", "B");
-  EXPECT_EQ(clerk.field_in_hand(), "discount_percent");
+  EXPECT_EQ(clerk.field_in_hand(), "markup_reporting");
   clerk.press(F9);
-  EXPECT_EQ(concat(last_billing().net_reporting_category, last_billing().markup_reporting_category),
-            "004004");
+  EXPECT_EQ(last_reporting_categories(), "100/110");
   EXPECT_EQ(installation.find<JobRecord>("BOLT", "0101").quote_flag, "Y");
 
   name_job("BOLT", "101").press(ENTER);
@@ -89,10 +88,36 @@ TEST_F(BillingRulesTest, AQuoteMarksItsJobAndLaterPurchasesAreAppliedToIt) {
   EXPECT_EQ(clerk.field_in_hand(), "status");
 }
 
+TEST_F(BillingRulesTest, AQuoteWithoutMarkupCanBeTurnedIntoAPurchase) {
+  name_job("BOLT", "101", "510").fill("source", "Q").press(UP).fill("source", "V");
+  clerk.fill("net", "1").press(F9);
+  ASSERT_EQ(log_actions(), "A");
+  EXPECT_EQ(last_reporting_categories(), "100/   ");
+
+  clerk.press(ESC, F2).fill("source", "Q").press(F9);
+  EXPECT_EQ(last_reporting_categories(), "100/004");
+  clerk.press(F2).fill("source", "V").press(F9);
+  EXPECT_EQ(last_reporting_categories(), "100/   ");
+}
+
+TEST_F(BillingRulesTest, AChangeKeepsAMarkupThatWasGivenElsewhereInACategoryWithoutOne) {
+  Billing freight = billing("00008", "100.00");
+  freight.billing_category = "510";
+  freight.kind_code = "2";
+  freight.markup_amount = "     5.00";
+  freight.net_reporting_category = "100";
+  freight.markup_reporting_category = "110";
+  installation.put(freight);
+  save_invoice("A-2", "100", {"8"}).press(F2).fill("source", "V").press(F9);
+  EXPECT_EQ(concat(last_billing().source, last_billing().markup_amount), "V     5.00");
+}
+
 TEST_F(BillingRulesTest, RefusesQuotesWhereTheyCannotBeBilled) {
   name_job("BOLT", "106").fill("source", "Q");
   EXPECT_EQ(words(23), "Can't have quotes on speculative jobs.");
-  clerk.press(ESC).type("V").press(CTRL_HOME).fill("job", "103");
+  clerk.press(ESC).type("V").press(CTRL_HOME).fill("job", "101").fill("source", "Q");
+  EXPECT_EQ(clerk.field_in_hand(), "po_number");  // the refusal went with the job
+  clerk.press(CTRL_HOME).fill("job", "103");
   EXPECT_EQ(words(23), "***Warning Job has been set for final billing.");
   clerk.fill("source", "Q");
   EXPECT_THAT(clerk.row(20), HasSubstr("Press a key and change."));
@@ -124,6 +149,16 @@ TEST_F(BillingRulesTest, ANegativeQuoteTakesBackNoMoreThanIsLeft) {
   // A Change leaves the record's own amount out of the balance.
   clerk.press(ESC, F2, F9);
   EXPECT_EQ(log_actions(), "AFT");
+
+  // Under a number without quotes there is no markup to take back, whatever the last balance was.
+  Billing marked_up = quote("00007", "1.00");
+  marked_up.markup_amount = "    50.00";
+  installation.put(marked_up);
+  clerk.press(F1);
+  name_job("BOLT", "102").fill("source", "Q").fill("po_number", "7").fill("net", "-1").press(F9);
+  ASSERT_EQ(log_actions(), "AFTA");
+  name_job("BOLT", "102").fill("source", "Q").fill("net", "0").fill("markup", "-1");
+  EXPECT_THAT(clerk.row(25), HasSubstr("less then zero"));
 }
 
 TEST_F(BillingRulesTest, ACancelledRecordTakesAReason) {

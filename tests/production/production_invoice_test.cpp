@@ -136,6 +136,15 @@ TEST_F(ProductionInvoiceTest, SummarizesTheJobsItIsBilledTo) {
   EXPECT_EQ(summary(invoice()), "many-0000");
 }
 
+TEST_F(ProductionInvoiceTest, ACorrectedPoNumberLeavesNoTraceInTheSummary) {
+  save_order(clerk, "77", "1", "106");
+  clerk.start<ProductionInvoice>().press(F1);
+  enter_invoice("A-1", "10").fill("po_number", "77").press(UP).fill("po_number", "501").press(F9);
+  EXPECT_EQ(summary(invoice()), "BOLT-0101");
+  save_invoice("A-2", "10", {"77", "501"});
+  EXPECT_EQ(summary(invoice()), "BOLT-0000");
+}
+
 TEST_F(ProductionInvoiceTest, OffersTheInvoicesPeriodAndOnlyItsPoNumbers) {
   clerk.press(F1);
   enter_invoice("A-1", "10").fill("current_period", "N").fill("po_number", "9").press(F9, F1);

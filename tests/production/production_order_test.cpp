@@ -110,6 +110,34 @@ TEST_F(ProductionOrderTest, AnOrdersRecordIsOpenOrAppliedToAQuote) {
   EXPECT_THAT(clerk.row(4), IsEmpty());
 }
 
+TEST_F(ProductionOrderTest, AQuoteKeepsItsReportingCategoriesAndIsNotAppliedToItself) {
+  save_order(clerk, "12", "50").press(F1).fill("category", "110").fill("source", "Q");
+  clerk.fill("net", "50").fill("status", "B");
+  EXPECT_EQ(clerk.field_in_hand(), "discount_percent");
+  clerk.press(F9);
+  EXPECT_EQ(last_reporting_categories(), "004/004");
+
+  clerk.press(ESC, F2).fill("source", "P");
+  EXPECT_EQ(clerk.value("status"), "B");
+  clerk.fill("status", "O").press(F9);
+  EXPECT_EQ(last_reporting_categories(), "100/110");
+}
+
+TEST_F(ProductionOrderTest, AJobInFinalBillingIsPointedOutWhenShownAndWhenPassed) {
+  save_order(clerk, "12", "50", "103").press(SPACE, F1);
+  for (int warning = 0; warning < 2; ++warning) {
+    EXPECT_THAT(clerk.row(19), HasSubstr("final billing!!!  Press any key."));
+    clerk.press(SPACE);
+  }
+  clerk.fill("category", "110").beeps();
+  EXPECT_EQ(clerk.fill("source", "Q").beeps(), 2);
+  EXPECT_THAT(clerk.row(19), HasSubstr("Press a key and change."));
+
+  // Beside an order that is only looked at, the warning asks for no key.
+  clerk.start<ProductionOrder>().press(F4).fill("po_number", "12").press(F9);
+  EXPECT_EQ(clerk.row(19), "*** Warning this Job has been set for final billing!!!");
+}
+
 TEST_F(ProductionOrderTest, ASpeculativeJobTakesNeitherQuotesNorOpenRecords) {
   save_order(clerk, "12", "50", "106").press(F1).fill("category", "110").fill("source", "Q");
   EXPECT_EQ(words(23), "Can't have quotes on speculative jobs. Press ESC.");

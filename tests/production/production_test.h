@@ -73,6 +73,11 @@ class ProductionTest : public ProgramTest {
 
   Billing last_billing() { return stored<Billing>().back(); }
 
+  std::string last_reporting_categories() {
+    const Billing record = last_billing();
+    return concat(record.net_reporting_category, "/", record.markup_reporting_category);
+  }
+
   std::string log_actions() {
     std::string actions;
     for (const auto& entry : stored<ProductionBillingLogRecord>()) actions += entry.action.view();
