@@ -28,8 +28,8 @@ void show_what_follows_delete(FormState& state, const KeptRecord& kept) {
   paint_screen_page(state);
 }
 
-bool delete_record(FormState& state) {
-  if (state.hooks->hook_before_delete() == HOOK_REFUSE) return false;
+void delete_record(FormState& state) {
+  if (state.hooks->hook_before_delete() == HOOK_REFUSE) return;
   KeptRecord kept = keep_current_record(state);
   FileStatus status = check_record_unchanged(state, kept);
   if (status == STATUS_SUCCESS) status = write_with_retry(state, OP_DELETE, kept);
@@ -47,13 +47,12 @@ bool delete_record(FormState& state) {
     report_failed_write(state, status);
     state.entry.entry_mode = MODE_NONE;
   }
-  return status == STATUS_SUCCESS;
 }
 
 }  // namespace
 
-bool run_delete_command(FormState& state) {
-  return is_delete_confirmed(state.terminal) && delete_record(state);
+void run_delete_command(FormState& state) {
+  if (is_delete_confirmed(state.terminal)) delete_record(state);
 }
 
 }  // namespace zemlo
