@@ -93,15 +93,18 @@ FormDefinition OutsidePurchase::form_definition() {
 }
 
 Lookup OutsidePurchase::hook_lookup_setup(const Field& field) {
-  if (field.is(record_.client_code)) return {&files_.clients};
-  if (field.is(record_.job_number)) return {&files_.jobs, {record_.client_code.str()}};
+  if (field.is(record_.client_code)) return {.file = &files_.clients};
+  if (field.is(record_.job_number)) {
+    return {.file = &files_.jobs, .lookup_texts = {record_.client_code.str()}};
+  }
   if (field.is(record_.billing_category)) {
-    return {&files_.categories, {.lowest_code = "001", .highest_code = "978"}};
+    return {.file = &files_.categories,
+            .lookup_texts = {.lowest_code = "001", .highest_code = "978"}};
   }
   if (field.is(record_.net_reporting_category) || field.is(record_.markup_reporting_category)) {
-    return {&files_.reporting_categories};
+    return {.file = &files_.reporting_categories};
   }
-  if (field.is(record_.cancel_reason)) return {&files_.shorthand};
+  if (field.is(record_.cancel_reason)) return {.file = &files_.shorthand};
   return {};
 }
 

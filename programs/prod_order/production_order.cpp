@@ -109,7 +109,7 @@ HookStatus ProductionOrder::check_vendor() {
   }
   if (order_.vendor_name.is_blank()) order_.vendor_name = vendors->name;
   display_field(state_, name);
-  const bool nameless = order_.vendor_name.is_blank() && vendors->separate_check != "Y";
+  const bool nameless = order_.vendor_name.is_blank() && !vendors->takes_separate_check();
   form_.set_protected(order_.vendor_name, changing || nameless);
   return HOOK_GO_ON;
 }

@@ -52,9 +52,11 @@ FormDefinition ProductionOrder::form_definition() {
 }
 
 Lookup ProductionOrder::hook_lookup_setup(const Field& field) {
-  if (field.is(order_.vendor_code)) return {&files_.vendors};
-  if (field.is(order_.client_code)) return {&files_.clients};
-  if (field.is(order_.job_number)) return {&files_.jobs, {order_.client_code.str()}};
+  if (field.is(order_.vendor_code)) return {.file = &files_.vendors};
+  if (field.is(order_.client_code)) return {.file = &files_.clients};
+  if (field.is(order_.job_number)) {
+    return {.file = &files_.jobs, .lookup_texts = {order_.client_code.str()}};
+  }
   return {};
 }
 
