@@ -1,5 +1,9 @@
 #include "platform/storage/connect.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -62,6 +66,9 @@ void pause_at_random() {
 }  // namespace
 
 std::unique_ptr<Database> connect(const fs::path& folder, const ConnectOptions& options) {
+  // A write beyond the user's limit on file size must fail as on a full disk, not end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   const fs::path path = folder / DATABASE_NAME;
   if (file_exists(path) == FILE_NOT_FOUND) {
     if (!options.may_create) throw missing(concat("The database ", DATABASE_NAME, " is missing."));

@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "platform/storage/database.h"
@@ -34,7 +33,6 @@ class FailureTest : public StorageTest {
     records->close_all_files();
     EXPECT_TRUE(succeeded(start_process([&] {
       const rlimit limit{.rlim_cur = 1 << 18, .rlim_max = 1 << 18};
-      std::signal(SIGXFSZ, SIG_IGN);
       ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
       work();
     })));
