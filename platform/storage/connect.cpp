@@ -76,6 +76,8 @@ std::unique_ptr<Database> connect(const fs::path& folder, const ConnectOptions& 
     pass_on_group(folder);
     create_group_file(path, "");
   }
+  // In network mode nothing is made in the folder until a clerk saves a whole typed record.
+  if (access(folder.c_str(), W_OK) != 0) throw system_failure(errno);
 
   // A change of journal needs the database to itself and does not wait. Workstations that start
   // together would hold each other off for ever unless each let go before trying again.
