@@ -9,11 +9,13 @@
 namespace zemlo {
 namespace {
 
-// SQLite's own waiting backs off, which lets every newcomer overtake whoever has waited longest.
-// Here a waiter tries more often as time goes by.
+// Most locks are gone after a few quick tries. Behind a crowd, tries must be rare, or they take the
+// processor and the network from whoever holds the lock. They grow more frequent as time goes by,
+// because SQLite's own backing off lets every newcomer overtake whoever has waited longest.
 std::chrono::microseconds pause_after(std::chrono::steady_clock::duration waited) {
   using namespace std::chrono_literals;
-  return waited < 250ms ? 2000us : 500us;
+  if (waited < 10ms) return 2ms;
+  return 50'000us / (1 + waited / 1s);
 }
 
 }  // namespace
