@@ -73,7 +73,11 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, const TmuxOpti
   if (!complaint.empty()) throw std::runtime_error("tmux: " + complaint);
 }
 
-TmuxSession::~TmuxSession() { close_terminal(); }
+// A hang-up that meets the sanitizer's closing search for leaks can leave the process spinning.
+TmuxSession::~TmuxSession() {
+  if (!note("pid").empty() && note("status").empty()) send_signal(SIGKILL);
+  close_terminal();
+}
 
 TmuxSession& TmuxSession::type(std::string_view text) {
   std::ofstream(folder_.path() / "typed") << text;
