@@ -3,6 +3,7 @@
 #include "bench/comparison.h"
 #include "bench/large_installation.h"
 #include "platform/storage/connect.h"
+#include "records/posted_invoice.h"
 
 namespace zemlo {
 namespace {
@@ -26,6 +27,7 @@ BareSqlite::BareSqlite()
     : connection_(open_large_installation(), sqlite3_close),
       get_equal_(compile("SELECT record FROM file_APMASTER WHERE key_0 = ?")),
       scan_(compile("SELECT record FROM file_APMASTER ORDER BY key_0")),
+      search_(compile("SELECT record FROM file_APMASTER WHERE instr(substr(record, ?, ?), ?)")),
       insert_(compile("INSERT INTO file_APMASTER (revision, record, key_0) VALUES (0, ?, ?)")) {}
 
 bool BareSqlite::get_equal(std::string_view key) {
@@ -35,11 +37,14 @@ bool BareSqlite::get_equal(std::string_view key) {
   return found;
 }
 
-int BareSqlite::scan() {
-  int count = 0;
-  while (read_row(scan_)) ++count;
-  sqlite3_reset(scan_.get());
-  return count;
+int BareSqlite::scan() { return read_all(scan_); }
+
+int BareSqlite::search_reference(std::string_view text) {
+  const Segment reference = segment_of(&PostedInvoiceRecord::reference);
+  sqlite3_bind_int(search_.get(), 1, static_cast<int>(reference.offset) + 1);
+  sqlite3_bind_int(search_.get(), 2, static_cast<int>(reference.width));
+  bind_bytes(search_.get(), 3, text);
+  return read_all(search_);
 }
 
 void BareSqlite::insert(std::string_view record, std::string_view key) {
@@ -53,6 +58,13 @@ BareSqlite::Compiled BareSqlite::compile(const char* sql) {
   sqlite3_stmt* statement = nullptr;
   require(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) == SQLITE_OK, sql);
   return {statement, sqlite3_finalize};
+}
+
+int BareSqlite::read_all(const Compiled& statement) {
+  int count = 0;
+  while (read_row(statement)) ++count;
+  sqlite3_reset(statement.get());
+  return count;
 }
 
 bool BareSqlite::read_row(const Compiled& statement) {

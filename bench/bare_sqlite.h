@@ -18,6 +18,9 @@ class BareSqlite {
   bool get_equal(std::string_view key);
   // One SELECT of the whole file in key order. Returns the number of records.
   int scan();
+  // The same, but SQLite itself tests the reference. Returns the number of records that hold
+  // `text`.
+  int search_reference(std::string_view text);
   void insert(std::string_view record, std::string_view key);
 
   std::string buffer;
@@ -26,11 +29,13 @@ class BareSqlite {
   using Compiled = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
   Compiled compile(const char* sql);
+  int read_all(const Compiled& statement);
   bool read_row(const Compiled& statement);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   Compiled get_equal_;
   Compiled scan_;
+  Compiled search_;
   Compiled insert_;
 };
 

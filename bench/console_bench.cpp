@@ -2,9 +2,9 @@
 #include <filesystem>
 
 #include "bench/comparison.h"
-#include "bench/pseudo_terminal.h"
 #include "platform/chaining/handover.h"
 #include "platform/installation_settings.h"
+#include "tests/support/pseudo_terminal.h"
 #include "tests/support/shell.h"
 #include "tests/support/temporary_folder.h"
 
@@ -36,7 +36,7 @@ class FromTheMenu {
 };
 
 void start_and_await_form(PseudoTerminal& terminal, const char* executable) {
-  terminal.start(executable);
+  terminal.start({executable});
   terminal.await(PAINTED);
 }
 
