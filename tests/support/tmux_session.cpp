@@ -95,7 +95,9 @@ void TmuxSession::resize(int columns, int rows) {
   tmux("resize-window" + size_options(columns, rows));
 }
 
-void TmuxSession::send_signal(int number) const { kill(std::stoi(note("pid")), number); }
+pid_t TmuxSession::process() const { return std::stoi(note("pid")); }
+
+void TmuxSession::send_signal(int number) const { kill(process(), number); }
 
 void TmuxSession::close_terminal() { tmux("kill-server"); }
 

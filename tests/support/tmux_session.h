@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ class TmuxSession {
   TmuxSession& press(Key key);
 
   void resize(int columns, int rows);
+  pid_t process() const;
   void send_signal(int number) const;
   void close_terminal();
 
