@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int LONGEST_PAUSE_MS = 40;
+constexpr std::chrono::milliseconds FIRST_PAUSE{40};
 
 std::uintmax_t size_or_zero(const fs::path& path) {
   std::error_code error;
@@ -57,10 +57,10 @@ std::unique_ptr<Database> connect_once(const fs::path& path, const ConnectOption
   return database;
 }
 
-void pause_at_random() {
+// The pauses grow until they are long enough to leave one workstation alone, however slow each is.
+void pause_at_random(std::chrono::steady_clock::duration waited) {
   std::random_device source;
-  std::uniform_int_distribution milliseconds(1, LONGEST_PAUSE_MS);
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds(source)));
+  std::this_thread::sleep_for(std::uniform_real_distribution()(source) * (FIRST_PAUSE + waited));
 }
 
 }  // namespace
@@ -81,14 +81,15 @@ std::unique_ptr<Database> connect(const fs::path& folder, const ConnectOptions& 
 
   // A change of journal needs the database to itself and does not wait. Workstations that start
   // together would hold each other off for ever unless each let go before trying again.
-  const auto deadline = std::chrono::steady_clock::now() + options.patience;
+  const auto start = std::chrono::steady_clock::now();
   while (true) {
     try {
       return connect_once(path, options);
     } catch (const RunTimeError& error) {
-      if (error.number() != ERROR_FILE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
+      const auto waited = std::chrono::steady_clock::now() - start;
+      if (error.number() != ERROR_FILE_BUSY || waited >= options.patience) throw;
+      pause_at_random(waited);
     }
-    pause_at_random();
   }
 }
 
