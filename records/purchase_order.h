@@ -24,7 +24,6 @@ struct PurchaseOrderRecord {
   // The order number of a production or agency order is five digits, and blanks behind them.
   FieldValue po_number() { return order_number.first(5); }
   std::string_view po_number() const { return order_number.view().substr(0, 5); }
-  FieldValue behind_po_number() { return order_number.window().part(5, 13); }
 
   // A production order's estimate is two characters narrower than the others'.
   FieldValue production_estimate() { return estimate.first(9); }

@@ -14,8 +14,6 @@
 namespace zemlo {
 namespace {
 
-constexpr int FILE_HANDLES = 60;
-
 constexpr InvoiceKind PRODUCTION_INVOICE{
     .letter = KIND_PRODUCTION,
     .message_row = 18,
@@ -43,7 +41,7 @@ HookStatus ProductionInvoice::hook_program_setup() {
 }
 
 HookStatus ProductionInvoice::hook_open_files() {
-  state_.files.enlarge_handle_table(FILE_HANDLES);
+  state_.files.enlarge_handle_table(60);
   open_or_create_work_file(invoices_);
   open_files(vendors_, gl_accounts_, orders_, posted_invoices_, history_);
   read_current_period();

@@ -9,8 +9,6 @@
 namespace zemlo {
 namespace {
 
-constexpr int FILE_HANDLES = 40;
-
 constexpr std::string_view NOT_INSTALLED =
     "Time & Prod. Billing is not installed.  Check manual.  Press <Esc>.";
 constexpr int NOT_INSTALLED_ROW = 12;
@@ -34,7 +32,7 @@ HookStatus ProductionOrder::hook_program_setup() {
 }
 
 HookStatus ProductionOrder::hook_open_files() {
-  state_.files.enlarge_handle_table(FILE_HANDLES);
+  state_.files.enlarge_handle_table(40);
   open_files(orders_, other_orders_);
   files_.open();
   return HOOK_GO_ON;

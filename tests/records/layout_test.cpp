@@ -249,9 +249,8 @@ TEST(Layout, ViewsLieOverTheirBytes) {
   PurchaseOrderRecord order;
   order.order_number = "123456789012345678";
   order.po_number().store("00042");
-  order.behind_po_number().clear();
   order.production_estimate().store_right("12.50");
-  EXPECT_EQ(order.order_number, "00042");
+  EXPECT_EQ(order.order_number, "000426789012345678");
   EXPECT_EQ(image_of(order).substr(59, 11), "    12.50  ");
 
   const auto quote = record_from<ProductionBillingRecord>(fit("", 55) + "   100.00    17.65rest");
