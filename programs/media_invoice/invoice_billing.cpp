@@ -19,24 +19,24 @@ void preset_amount(FieldValue field, std::string_view amount) {
 
 }  // namespace
 
-InvoiceBilling::InvoiceBilling(FormState& state, UnpostedInvoiceRecord& invoice)
+MediaInvoiceBilling::MediaInvoiceBilling(FormState& state, UnpostedInvoiceRecord& invoice)
     : BillingScreen(state,
                     {invoice.client_code, invoice.contract_number, invoice.vendor_code,
                      invoice.invoice_number},
                     MOST_DAYS_AHEAD),
       invoice_(invoice) {}
 
-void InvoiceBilling::open() {
+void MediaInvoiceBilling::open() {
   BillingScreen::open();
   cross_reference_.open();
 }
 
-void InvoiceBilling::refer_to_invoice() {
+void MediaInvoiceBilling::refer_to_invoice() {
   record_.vendor_code = invoice_.vendor_code;
   record_.invoice_number = invoice_.invoice_number;
 }
 
-void InvoiceBilling::preset_new_record() {
+void MediaInvoiceBilling::preset_new_record() {
   preset_amount(record_.vendor_gross, invoice_.gross_amount);
   preset_amount(record_.commission_percent, invoice_.commission_percent);
   preset_amount(record_.vendor_commission, amount_less(invoice_.gross_amount, invoice_.amount));
@@ -44,7 +44,7 @@ void InvoiceBilling::preset_new_record() {
   record_.client_net = record_.vendor_net;
 }
 
-void InvoiceBilling::apply_own_rules(const AcceptedField& entry) {
+void MediaInvoiceBilling::apply_own_rules(const AcceptedField& entry) {
   if (entry.is(record_.client_net)) note_client_net(entry);
   if (!entry.changed()) return;
   if (entry.is(record_.mb_contract)) fill_blank_references();
@@ -55,12 +55,12 @@ void InvoiceBilling::apply_own_rules(const AcceptedField& entry) {
 
 // Coming back to the field, or filing a second time, does not make the clerk's own figure the one
 // before the edit.
-void InvoiceBilling::note_client_net(const AcceptedField& entry) {
+void MediaInvoiceBilling::note_client_net(const AcceptedField& entry) {
   if (entry.before != net_as_left_) net_before_edit_ = numeric_value(entry.before);
   net_as_left_ = record_.client_net.str();
 }
 
-bool InvoiceBilling::file_record_shown() {
+bool MediaInvoiceBilling::file_record_shown() {
   const bool filed = file_media_billing_record([&] {
     if (!is_conversion(records_.kept(), record_)) return STATUS_SUCCESS;
     return post_media_cross_reference(cross_reference_, record_, net_before_edit_);
@@ -70,14 +70,14 @@ bool InvoiceBilling::file_record_shown() {
 }
 
 // The entry may yet come back to this screen, so the record shown is taken up again.
-bool InvoiceBilling::complete_contract() {
+bool MediaInvoiceBilling::complete_contract() {
   const std::string shown = record_.mb_contract.str();
   const bool settled = settle_contract_billing_records();
   records_.read(shown) ? show_record() : find_contract_billing_records();
   return settled;
 }
 
-bool InvoiceBilling::settle_contract_billing_records() {
+bool MediaInvoiceBilling::settle_contract_billing_records() {
   for (const Settlement& settlement : find_settlements(records_, contract_key())) {
     if (!records_.read(settlement.mb_contract) || !awaits_settling(record_)) continue;
     record_.source = settlement.source;

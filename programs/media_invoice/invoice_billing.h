@@ -10,10 +10,10 @@
 namespace zemlo {
 
 // The billing screen of a media invoice, where contract records become invoice records.
-class InvoiceBilling final : public BillingScreen {
+class MediaInvoiceBilling final : public BillingScreen {
  public:
   // Keeps the record.
-  InvoiceBilling(FormState& state, UnpostedInvoiceRecord& invoice);
+  MediaInvoiceBilling(FormState& state, UnpostedInvoiceRecord& invoice);
 
   void open() override;
 

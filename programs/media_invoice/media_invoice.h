@@ -39,7 +39,7 @@ class MediaInvoice final : public InvoiceEntry {
   void wait_after_order_warning(std::string_view warning);
 
   PurchaseOrderFile orders_{state_.files};
-  InvoiceBilling billing_{state_, invoice_};
+  MediaInvoiceBilling billing_{state_, invoice_};
 };
 
 }  // namespace zemlo

@@ -34,7 +34,7 @@ class MediaOrder final : public ProgramHooks {
   PurchaseOrderFile orders_{state_.files};
   PurchaseOrderRecord& order_ = *orders_;
   VendorFile vendors_{state_.files};
-  OrderBilling billing_{state_, order_, *vendors_};
+  MediaOrderBilling billing_{state_, order_, *vendors_};
   Text<4> named_vendor_;  // the vendor that the name on the order belongs to
 };
 

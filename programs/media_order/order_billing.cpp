@@ -10,12 +10,13 @@ constexpr int MOST_DAYS_AHEAD = 360;
 
 }  // namespace
 
-OrderBilling::OrderBilling(FormState& state, PurchaseOrderRecord& order, const VendorRecord& vendor)
+MediaOrderBilling::MediaOrderBilling(FormState& state, PurchaseOrderRecord& order,
+                                     const VendorRecord& vendor)
     : BillingScreen(state, {order.client_code, order.order_number, order.vendor_code},
                     MOST_DAYS_AHEAD),
       vendor_(vendor) {}
 
-void OrderBilling::preset_from_order() {
+void MediaOrderBilling::preset_from_order() {
   if (!records_.is_new()) return;
   if (!records_.is_on_file(record_.client_code, contract_.number)) {
     preset(record_.mb_contract, contract_.number);
@@ -24,18 +25,18 @@ void OrderBilling::preset_from_order() {
   preset_source_and_status();
 }
 
-void OrderBilling::preset_source_and_status() {
+void MediaOrderBilling::preset_source_and_status() {
   if (!records_.is_new()) return;
   preset(record_.source, form_.field(record_.source).default_value);
   preset(record_.status, form_.field(record_.status).default_value);
 }
 
-void OrderBilling::preset_new_record() {
+void MediaOrderBilling::preset_new_record() {
   record_.commission_percent = vendor_.commission_percent;
   record_.vendor_commission.store_right("0.00");
 }
 
-void OrderBilling::apply_own_rules(const AcceptedField& entry) {
+void MediaOrderBilling::apply_own_rules(const AcceptedField& entry) {
   if (entry.is(record_.mb_contract) && fill_blank_references()) {
     records_.mark_changed();
     redisplay(state_, record_.vendor_code);
@@ -46,11 +47,11 @@ void OrderBilling::apply_own_rules(const AcceptedField& entry) {
   }
 }
 
-bool OrderBilling::checks_accounts() const {
+bool MediaOrderBilling::checks_accounts() const {
   return state_.handover.ledger_installed || state_.handover.prof_reporting_installed;
 }
 
-void OrderBilling::preset(FieldValue member, std::string_view value) {
+void MediaOrderBilling::preset(FieldValue member, std::string_view value) {
   member.store(value);
   accepted_.accept(member);
 }

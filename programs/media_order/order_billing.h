@@ -7,10 +7,10 @@
 namespace zemlo {
 
 // The billing screen of an insertion order or contract.
-class OrderBilling final : public BillingScreen {
+class MediaOrderBilling final : public BillingScreen {
  public:
   // Keeps both records. The vendor is the order's, once its code has been accepted.
-  OrderBilling(FormState& state, PurchaseOrderRecord& order, const VendorRecord& vendor);
+  MediaOrderBilling(FormState& state, PurchaseOrderRecord& order, const VendorRecord& vendor);
 
   // A new order offers its first billing record. Neither touches a record that is on file.
   void preset_from_order();
