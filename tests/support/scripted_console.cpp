@@ -68,8 +68,9 @@ void ScriptedConsole::run(const std::function<void()>& program) {
 }
 
 void ScriptedConsole::give_turn_to(Turn turn) {
-  const std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   turn_ = turn;
+  lock.unlock();  // or the other thread wakes only to wait for it
   turn_changed_.notify_one();
 }
 
