@@ -16,7 +16,7 @@ struct Words {
 // The last line of each table stands for every other letter.
 constexpr std::array SOURCES{
     Words{SOURCE_ORDER, "Purchase Orders ", "PO    "},
-    Words{SOURCE_INVOICE, "Vendor Invoices ", "Invoic"},
+    Words{SOURCE_VENDOR_INVOICE, "Vendor Invoices ", "Invoic"},
     Words{SOURCE_QUOTE, "Quote billing   ", "Quote "},
     Words{SOURCE_MISCELLANEOUS, "", "Misc  "},
     Words{"", "", "PO    "},
@@ -26,7 +26,7 @@ constexpr std::array STATUSES{
     Words{BILLING_BILL, "Bill", "Bill"},
     Words{BILLING_HOLD, "Hold", "Hold"},
     Words{BILLING_CANCEL, "Cancel", "Canc"},
-    Words{BILLING_OPEN, "Open P.O.", "Open"},
+    Words{BILLING_OPEN_ORDER, "Open P.O.", "Open"},
     Words{BILLING_APPLY, "Apply to Quote", "Appy"},
     Words{BILLING_BILLED, "**Billed**", "Bild"},
     Words{"d", "**Billed**", "Bild"},

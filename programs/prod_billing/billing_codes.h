@@ -8,14 +8,14 @@
 namespace zemlo {
 
 constexpr std::string_view SOURCE_ORDER = "P";
-constexpr std::string_view SOURCE_INVOICE = "V";
+constexpr std::string_view SOURCE_VENDOR_INVOICE = "V";
 constexpr std::string_view SOURCE_QUOTE = "Q";
 constexpr std::string_view SOURCE_MISCELLANEOUS = "M";
 
 constexpr std::string_view BILLING_BILL = "B";
 constexpr std::string_view BILLING_HOLD = "H";
 constexpr std::string_view BILLING_CANCEL = "C";
-constexpr std::string_view BILLING_OPEN = "O";
+constexpr std::string_view BILLING_OPEN_ORDER = "O";
 constexpr std::string_view BILLING_APPLY = "A";
 constexpr std::string_view BILLING_BILLED = "D";
 

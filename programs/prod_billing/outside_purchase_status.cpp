@@ -18,7 +18,7 @@ constexpr std::string_view NO_QUOTE_IN_FINAL_BILLING =
 
 // Empty when the two go together.
 std::string_view get_source_status_message(const ProductionBillingRecord& record) {
-  const bool open = record.billing_status == BILLING_OPEN;
+  const bool open = record.billing_status == BILLING_OPEN_ORDER;
   if (record.source != SOURCE_ORDER) {
     return open ? "Status can be 'O' (open) only if source is 'P' (PO) ..press <Esc>..." : "";
   }
@@ -94,7 +94,7 @@ void OutsidePurchase::set_billing_status(std::string_view status) {
 HookStatus OutsidePurchase::check_billing_status() {
   const std::string_view mismatch = get_source_status_message(record_);
   mismatch.empty() ? follow_billing_status() : show_notice(terminal_, {mismatch});
-  if (record_.billing_status == BILLING_OPEN && is_speculative(*files_.jobs)) {
+  if (record_.billing_status == BILLING_OPEN_ORDER && is_speculative(*files_.jobs)) {
     show_notice(terminal_, policy_.open_on_speculative_job);
     return HOOK_REFUSE;
   }

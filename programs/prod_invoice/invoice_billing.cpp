@@ -20,7 +20,7 @@ constexpr Notice PO_NOT_ON_INVOICE{.text = "PO number must be on the Invoice rec
 constexpr std::string_view FINAL_BILLING = "***Warning Job has been set for final billing. ";
 
 constexpr BillingPolicy INVOICE_POLICY{
-    .purchase_source = SOURCE_INVOICE,
+    .purchase_source = SOURCE_VENDOR_INVOICE,
     .purchase_status = BILLING_BILL,
     .statuses_on_unquoted_job = "BHCOA",
     .statuses_without_open_quote = "BCHO",
@@ -68,7 +68,7 @@ void InvoiceBilling::build_billing_list(BillingList& list) {
 }
 
 bool InvoiceBilling::counts_as_billing(const ProductionBillingRecord& record) const {
-  return record.source == SOURCE_ORDER || record.source == SOURCE_INVOICE ||
+  return record.source == SOURCE_ORDER || record.source == SOURCE_VENDOR_INVOICE ||
          record.source == SOURCE_MISCELLANEOUS || record.billing_status == BILLING_BILL ||
          record.billing_status == BILLING_HOLD;
 }
@@ -97,7 +97,7 @@ void InvoiceBilling::take_from_invoice(ProductionBillingRecord& record) const {
 void InvoiceBilling::on_source_accepted(std::string_view source_before) {
   if (source_before != SOURCE_ORDER) return;
   take_from_invoice(record_);
-  if (record_.billing_status == BILLING_OPEN) record_.billing_status = BILLING_BILL;
+  if (record_.billing_status == BILLING_OPEN_ORDER) record_.billing_status = BILLING_BILL;
   show_again(record_.invoice_number);
   show_again(record_.date);
   show_again(record_.period);

@@ -17,7 +17,7 @@ std::string_view word_for_capital_status(std::string_view status) {
 
 constexpr BillingPolicy ORDER_POLICY{
     .purchase_source = SOURCE_ORDER,
-    .purchase_status = BILLING_OPEN,
+    .purchase_status = BILLING_OPEN_ORDER,
     .statuses_on_unquoted_job = "BHO",
     .statuses_without_open_quote = "BHCO",
     .applies_to_quote_in = MODE_CHANGE,
@@ -50,7 +50,7 @@ constexpr BillingPolicy ORDER_POLICY{
 };
 
 bool is_open(const ProductionBillingRecord& record) {
-  return !is_quote(record) && record.billing_status == BILLING_OPEN;
+  return !is_quote(record) && record.billing_status == BILLING_OPEN_ORDER;
 }
 
 }  // namespace
