@@ -49,9 +49,13 @@ HookStatus InvoiceEntry::check_debit_account(std::size_t index) {
     return HOOK_GO_ON;
   }
   if (!look_up_gl_account(line.account)) return HOOK_REFUSE;
-  form_.unprotect(line.amount);
-  if (index + 1 < invoice_.debits.size()) form_.unprotect(invoice_.debits.at(index + 1));
+  set_debit_pair_access(index);
   return HOOK_GO_ON;
+}
+
+void InvoiceEntry::set_debit_pair_access(std::size_t index) {
+  form_.unprotect(invoice_.debits.at(index).amount);
+  if (index + 1 < invoice_.debits.size()) form_.unprotect(invoice_.debits.at(index + 1));
 }
 
 void InvoiceEntry::protect_debit_lines_after_blank(std::size_t index) {

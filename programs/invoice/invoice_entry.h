@@ -94,6 +94,7 @@ class InvoiceEntry : public ProgramHooks {
   HookStatus check_credit_account();
   HookStatus check_debit_line(const AcceptedField& entry);
   HookStatus check_debit_account(std::size_t index);
+  void set_debit_pair_access(std::size_t index);
   void protect_debit_lines_after_blank(std::size_t index);
   void clear_debit_messages();
 

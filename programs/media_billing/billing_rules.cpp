@@ -46,18 +46,17 @@ HookStatus BillingScreen::check_media_type(const AcceptedField& entry) {
 HookStatus BillingScreen::apply_media_type_defaults() {
   const HookStatus status =
       compute([&](MediaBillingRecord& record) { return apply_media_type(record, *media_types_); });
-  if (status != HOOK_GO_ON) return status;
+  if (status == HOOK_GO_ON) set_billing_line_modes_by_type();
+  return status;
+}
 
-  if (billing_type_ != BILLING_NET) {
-    reset_billing_field_modes();
-    return HOOK_GO_ON;
-  }
+void BillingScreen::set_billing_line_modes_by_type() {
+  if (billing_type_ != BILLING_NET) return reset_billing_field_modes();
   for (const BillingLine& line : billing_lines(record_)) {
     if (&line.amount == &record_.client_net) continue;
     form_.protect(line.amount);
     form_.protect(line.booking);
   }
-  return HOOK_GO_ON;
 }
 
 HookStatus BillingScreen::follow_changed_amount(const AcceptedField& entry) {

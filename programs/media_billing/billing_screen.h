@@ -91,6 +91,7 @@ class BillingScreen {
   HookStatus apply_shared_rules(const AcceptedField& entry);
   HookStatus check_media_type(const AcceptedField& entry);
   HookStatus apply_media_type_defaults();
+  void set_billing_line_modes_by_type();
   HookStatus follow_changed_amount(const AcceptedField& entry);
   HookStatus compute(const Computation& computation);
   HookStatus check_billing_line(const AcceptedField& entry, const BillingLine& line);

@@ -12,6 +12,7 @@ namespace zemlo {
 constexpr int DESCRIPTION_COLUMN = 38;
 
 inline bool is_in_final_billing(const JobRecord& job) { return job.status == "F"; }
+inline bool job_has_quotes(const JobRecord& job) { return job.quote_flag == "Y"; }
 inline bool is_speculative(const JobRecord& job) { return job.status == "S"; }
 
 // Replaces the text on the field's row.

@@ -89,7 +89,7 @@ HookStatus OutsidePurchase::hook_event(EngineEvent event) {
   if (event == EVENT_PAGE_CHANGE) state_.entry.page_veto = false;
   if (event == EVENT_FIELD_ESCAPE) under_description_window_.reset();
   if (event == EVENT_BEFORE_FIELD) {
-    if (state_.field().is(record_.client_code)) show_amount_and_difference();
+    if (state_.field().is(record_.client_code)) show_invoice_amount_difference();
     if (!state_.field().is(record_.net_amount)) close_description_window();
   }
   return HOOK_GO_ON;
@@ -137,7 +137,7 @@ void OutsidePurchase::resume_behind_defaults() {
   state_.entry.start_field = form_.field(record_.discount_percent).number;
 }
 
-void OutsidePurchase::show_amount_and_difference() {
+void OutsidePurchase::show_invoice_amount_difference() {
   const Position at{policy_.amount_row, DESCRIPTION_COLUMN};
   terminal_.print(at, amount_line(policy_.amount_caption, amount_to_bill_));
   terminal_.print(at.down(1), amount_line("difference     ", difference()));

@@ -71,11 +71,12 @@ class OutsidePurchase : public ProgramHooks {
   void work_on_line(int line, Key command);
   void begin_new_record();
   void note_accepted_values();
-  void show_amount_and_difference();
+  void show_invoice_amount_difference();
   HookStatus refuse_if_billed(const Notice& notice);
 
   // Writing.
-  void set_accounts_and_quote_mark();
+  void set_billing_gl_accounts();
+  void mark_quote_billing();
   FileStatus file_record(FileCallBlock& call);
   std::string_view write_companions(FileOperation write);
 
@@ -94,17 +95,19 @@ class OutsidePurchase : public ProgramHooks {
   bool check_quote_prerequisites();
   void set_quote_statuses();
   void set_purchase_statuses();
-  void offer_statuses(std::string_view allowed, std::string_view default_status);
+  void set_quote_application_statuses();
+  void set_allowed_billing_statuses(std::string_view allowed, std::string_view default_status);
   void set_billing_status(std::string_view status);
   HookStatus check_billing_status();
   void follow_billing_status();
   bool has_fixed_reporting_categories() const;
 
   // Amounts.
+  void set_markup_field_access();
   HookStatus check_net_amount();
   HookStatus check_markup_amount();
   bool compute_markup_amount();
-  HookStatus check_quote_balance(std::string_view amount, double QuoteBalance::*part);
+  HookStatus warn_quote_balance_negative(std::string_view amount, double QuoteBalance::*part);
   std::vector<ProductionBillingRecord> other_quotes();
   bool carries_markup() const;
 

@@ -10,17 +10,21 @@ namespace zemlo {
 
 bool OutsidePurchase::carries_markup() const { return record_.kind_code == KIND_WITH_MARKUP; }
 
-HookStatus OutsidePurchase::check_net_amount() {
+void OutsidePurchase::set_markup_field_access() {
   form_.set_protected(record_.markup_amount, !carries_markup());
   form_.set_protected(record_.markup_reporting_category,
                       !carries_markup() || has_fixed_reporting_categories());
+}
+
+HookStatus OutsidePurchase::check_net_amount() {
+  set_markup_field_access();
   if (!compute_markup_amount()) return HOOK_REFUSE;
-  return check_quote_balance(record_.net_amount, &QuoteBalance::net);
+  return warn_quote_balance_negative(record_.net_amount, &QuoteBalance::net);
 }
 
 HookStatus OutsidePurchase::check_markup_amount() {
   if (!compute_markup_amount()) return HOOK_REFUSE;
-  return check_quote_balance(record_.markup_amount, &QuoteBalance::markup);
+  return warn_quote_balance_negative(record_.markup_amount, &QuoteBalance::markup);
 }
 
 // A markup that the clerk has typed stands for as long as the net amount does.
@@ -38,8 +42,8 @@ bool OutsidePurchase::compute_markup_amount() {
 }
 
 // A negative quote takes back part of the earlier ones, and can take no more than is left of them.
-HookStatus OutsidePurchase::check_quote_balance(std::string_view amount,
-                                                double QuoteBalance::*part) {
+HookStatus OutsidePurchase::warn_quote_balance_negative(std::string_view amount,
+                                                        double QuoteBalance::*part) {
   const double credit = numeric_value(amount);
   if (!is_quote(record_) || credit >= 0) return HOOK_GO_ON;
   const QuoteBalance balance = compute_quote_balance(other_quotes(), record_.po_number);

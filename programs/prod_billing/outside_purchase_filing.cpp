@@ -12,22 +12,27 @@ constexpr std::string_view RECORD_MARK = "9";
 
 HookStatus OutsidePurchase::hook_before_insert() {
   record_.record_mark = RECORD_MARK;
-  set_accounts_and_quote_mark();
+  set_billing_gl_accounts();
+  mark_quote_billing();
   return HOOK_GO_ON;
 }
 
 // After a conflict the Change goes on with the other version, which a billing run may have written.
 HookStatus OutsidePurchase::hook_before_update() {
-  set_accounts_and_quote_mark();
+  set_billing_gl_accounts();
+  mark_quote_billing();
   return refuse_if_billed(policy_.billed_not_changed);
 }
 
-void OutsidePurchase::set_accounts_and_quote_mark() {
+void OutsidePurchase::set_billing_gl_accounts() {
   const bool quote = is_quote(record_);
   const Text<7>& quote_account = files_.control->quote_account;
   record_.net_account = quote ? quote_account : files_.categories->net_account;
   record_.markup_account = quote ? quote_account : files_.categories->markup_account;
-  record_.quote_mark = quote ? QUOTE_MARK : PURCHASE_MARK;
+}
+
+void OutsidePurchase::mark_quote_billing() {
+  record_.quote_mark = is_quote(record_) ? QUOTE_MARK : PURCHASE_MARK;
 }
 
 FileStatus OutsidePurchase::hook_main_file_io(FileCallBlock& call) {

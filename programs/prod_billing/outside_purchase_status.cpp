@@ -59,7 +59,7 @@ bool OutsidePurchase::check_quote_prerequisites() {
 }
 
 void OutsidePurchase::set_quote_statuses() {
-  offer_statuses(QUOTE_STATUSES, BILLING_BILL);
+  set_allowed_billing_statuses(QUOTE_STATUSES, BILLING_BILL);
   record_.net_reporting_category = QUOTE_REPORTING_CATEGORY;
   record_.markup_reporting_category = QUOTE_REPORTING_CATEGORY;
   show_again(record_.net_reporting_category);
@@ -67,21 +67,26 @@ void OutsidePurchase::set_quote_statuses() {
 }
 
 void OutsidePurchase::set_purchase_statuses() {
-  // A purchase may not keep a quote's reporting category, and here the clerk could not type over
-  // it.
+  // A purchase may not keep a quote's reporting category, which here cannot be typed over.
   if (accepted_source_ == SOURCE_QUOTE && !carries_markup()) drop_markup();
-  const JobRecord& job = *files_.jobs;
-  if (job.quote_flag != "Y") {
-    offer_statuses(policy_.statuses_on_unquoted_job, policy_.purchase_status);
-  } else if (is_in_final_billing(job) || other_quotes().empty()) {
-    offer_statuses(policy_.statuses_without_open_quote, policy_.purchase_status);
+  if (job_has_quotes(*files_.jobs)) {
+    set_quote_application_statuses();
   } else {
-    offer_statuses(STATUSES_WITH_OPEN_QUOTE, policy_.purchase_status);
+    set_allowed_billing_statuses(policy_.statuses_on_unquoted_job, policy_.purchase_status);
+  }
+}
+
+void OutsidePurchase::set_quote_application_statuses() {
+  if (is_in_final_billing(*files_.jobs) || other_quotes().empty()) {
+    set_allowed_billing_statuses(policy_.statuses_without_open_quote, policy_.purchase_status);
+  } else {
+    set_allowed_billing_statuses(STATUSES_WITH_OPEN_QUOTE, policy_.purchase_status);
     if (state_.entry.entry_mode == policy_.applies_to_quote_in) set_billing_status(BILLING_APPLY);
   }
 }
 
-void OutsidePurchase::offer_statuses(std::string_view allowed, std::string_view default_status) {
+void OutsidePurchase::set_allowed_billing_statuses(std::string_view allowed,
+                                                   std::string_view default_status) {
   form_.field(record_.billing_status).allowed = allowed;
   if (is_adding() || record_.billing_status.is_blank()) set_billing_status(default_status);
 }

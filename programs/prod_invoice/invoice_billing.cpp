@@ -55,7 +55,7 @@ void InvoiceBilling::open() {
 }
 
 void InvoiceBilling::run(double amount, const MonthYear& period) {
-  default_period_ = {period.year, period.month};
+  default_billing_period_ = {period.year, period.month};
   run_outside_purchase_form(amount);
   invoices_.get_direct(invoices_.record_position());
 }
@@ -90,7 +90,7 @@ void InvoiceBilling::take_from_invoice(ProductionBillingRecord& record) const {
   const Date& date = invoices_->terms.invoice_date;
   record.invoice_number = invoices_->invoice_number;
   record.date = {date.year, date.month, date.day};
-  record.period = default_period_;
+  record.period = default_billing_period_;
 }
 
 // An order's record becomes the invoice's when its source is changed.

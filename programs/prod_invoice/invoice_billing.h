@@ -34,7 +34,7 @@ class InvoiceBilling final : public OutsidePurchase {
   UnpostedInvoiceFile& invoices_;
   // The summary is written through a second opening, so a rollback leaves `invoices_` true.
   UnpostedInvoiceFile rewritten_{state_.files};
-  YearMonth default_period_;
+  YearMonth default_billing_period_;
 };
 
 }  // namespace zemlo

@@ -142,9 +142,13 @@ std::string ProductionInvoice::take_related_order(const PurchaseOrderRecord& ord
 // An update adds to the posted invoice, whose billing records are listed along with its own.
 void ProductionInvoice::bill_saved_invoice() {
   const double posted = is_new_invoice() ? 0 : posted_invoices_->amount.number();
+  const double invoice_billing_amount = invoice_.amount.number() + posted;
+  billing_.run(invoice_billing_amount, pick_default_billing_period());
+}
+
+MonthYear ProductionInvoice::pick_default_billing_period() const {
   const bool current = invoice_.current_period == "Y";
-  billing_.run(invoice_.amount.number() + posted,
-               current ? current_ap_period_ : compute_next_period(current_ap_period_));
+  return current ? current_ap_period_ : compute_next_period(current_ap_period_);
 }
 
 }  // namespace zemlo

@@ -29,6 +29,7 @@ class ProductionInvoice final : public InvoiceWithOrders {
   void open_po_number(std::size_t index);
   void protect_unused_orders();
   void bill_saved_invoice();
+  MonthYear pick_default_billing_period() const;
 
   MonthYear current_ap_period_;
   BillingFiles billing_files_{state_.files};
