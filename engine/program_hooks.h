@@ -87,7 +87,7 @@ class ProgramHooks {
   virtual HookStatus hook_before_update() { return HOOK_GO_ON; }
   virtual HookStatus hook_before_delete() { return HOOK_GO_ON; }
 
-  // Every operation of the engine on the main file. Override it to write other files in step.
+  // The engine touches the main file only through this. Override it to write other files in step.
   virtual FileStatus hook_main_file_io(FileCallBlock& call) {
     return form_.main_file->access(call);
   }

@@ -6,7 +6,7 @@ namespace zemlo {
 
 constexpr int FILE_NOT_FOUND = 2;
 
-// 0 when the file can be opened for reading, otherwise the system's error number.
+// Probes for a readable file. Gives 0, or the errno that tells why there is none.
 int file_exists(const std::string& path);
 
 }  // namespace zemlo

@@ -9,7 +9,7 @@ constexpr std::string_view MENU_PROGRAM = "QUENTARO";
 
 // What the menu leaves for a program, and each program for the next.
 struct HandoverBlock {
-  std::string handover_tag;  // empty when the program was not started from the menu
+  std::string handover_tag;  // only the menu sets it
   std::string screen_title;
   std::string program_name;
   std::string next_program;  // empty ends the run

@@ -6,8 +6,8 @@
 
 namespace zemlo {
 
-// APORDERS: production and agency purchase orders, media insertion orders and contracts. A vendor's
-// order numbers are unique across all three kinds.
+// APORDERS: what the agency has ordered, of all three kinds. A vendor's order numbers are unique
+// across the kinds.
 struct PurchaseOrderRecord {
   Text<4> vendor_code;
   Text<25> vendor_name;

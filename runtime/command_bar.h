@@ -24,8 +24,7 @@ struct CommandBar {
 void show_command_bar(Terminal& terminal, const CommandBar& bar);
 void show_command_prompt(Terminal& terminal, const CommandBar& bar);
 
-// Moves the highlight, and shows it, for Tab, Space, Backspace and the Left and Right arrows. False
-// for any other key.
+// Moves the highlight one command left or right, and shows it. False for a key that does not.
 bool command_bar_key(Terminal& terminal, CommandBar& bar, Key key);
 
 // The key of the command that Enter or a command's first letter chooses; any other key as it is. A

@@ -43,7 +43,7 @@ struct FieldDefinition {
   std::string default_value;
   std::string minimum;
   std::string maximum;  // a number without one is not held against its minimum either
-  std::string allowed;  // the values one after another, each as wide as the field
+  std::string allowed;  // "PHC" allows P, H and C in a field of one character
 
   // Both are set by FormDefinition.
   int page = 0;

@@ -11,7 +11,7 @@
 
 namespace zemlo {
 
-// What one field must contain, in any letter case and at any place.
+// What one field must contain somewhere, in capitals or not.
 struct Criterion {
   FieldValue value;
   std::string wanted;  // in capitals
