@@ -19,6 +19,8 @@ struct BillingPolicy {
 
   // Otherwise the status gives a quote those of its billing category, as it does a purchase.
   bool quote_keeps_reporting_categories = false;
+  // Otherwise a status other than cancelled blanks a quote's reason for cancel, as a purchase's.
+  bool quote_keeps_cancel_reason = false;
 
   int (*serial_after)(int serial) = nullptr;
 

@@ -108,11 +108,12 @@ HookStatus OutsidePurchase::check_billing_status() {
 
 void OutsidePurchase::follow_billing_status() {
   const bool cancelled = record_.billing_status == BILLING_CANCEL;
+  const bool keeps_reason = cancelled || (is_quote(record_) && policy_.quote_keeps_cancel_reason);
   const bool reports_markup =
       !cancelled && carries_markup() && files_.reporting_categories.installed();
   form_.set_protected(record_.cancel_reason, !cancelled);
   form_.set_required(record_.markup_reporting_category, reports_markup);
-  if (!cancelled) record_.cancel_reason.clear();
+  if (!keeps_reason) record_.cancel_reason.clear();
 
   if (cancelled) {
     record_.net_reporting_category = files_.control->cancelled_reporting_category;

@@ -22,6 +22,7 @@ constexpr BillingPolicy ORDER_POLICY{
     .statuses_without_open_quote = "BHCO",
     .applies_to_quote_in = MODE_CHANGE,
     .quote_keeps_reporting_categories = true,
+    .quote_keeps_cancel_reason = true,
     .serial_after = [](int serial) { return serial % LAST_SERIAL + 1; },
     .status_beside_field = word_for_capital_status,
     .status_in_list =

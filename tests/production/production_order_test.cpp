@@ -147,6 +147,19 @@ TEST_F(ProductionOrderTest, ASpeculativeJobTakesNeitherQuotesNorOpenRecords) {
   EXPECT_EQ(clerk.field_in_hand(), "status");
 }
 
+TEST_F(ProductionOrderTest, AQuoteAloneKeepsItsReasonForCancelUnderAnotherStatus) {
+  for (Billing record : {quote("00012", "50.00"), billing("00012", "50.00")}) {
+    record.cancel_reason = "CC";
+    installation.put(record);
+  }
+  save_order(clerk, "12", "100").press(F2, F9).press(DOWN, F2, F9);
+  ASSERT_EQ(log_actions(), "FTFT");
+  const std::vector<Billing> records = stored<Billing>();
+  ASSERT_EQ(records.size(), 6);
+  EXPECT_EQ(concat(records[4].source, records[4].billing_status, records[4].cancel_reason), "QBCC");
+  EXPECT_EQ(concat(records[5].source, records[5].billing_status, records[5].cancel_reason), "PO  ");
+}
+
 TEST_F(ProductionOrderTest, WarnsOnceOfMovingARecordToAnotherCategory) {
   list_order("ACME").press(F2).fill("category", "120").fill("net_reporting", "200").press(F9);
   EXPECT_THAT(clerk.row(3), HasSubstr("WARNING: You have just changed the client code,job"));
