@@ -13,6 +13,8 @@ constexpr std::string_view FINAL_BILLING =
     "*** Warning this Job has been set for final billing!!!  ";
 
 constexpr Box CHANGE_WINDOW{.corner = {2, 12}, .width = 60, .height = 23};
+// The inside of the window and one blank more: each line also covers the right edge of the frame.
+constexpr int CHANGE_LINE_WIDTH = CHANGE_WINDOW.width - 1;
 constexpr std::array CHANGE_WARNING{
     "WARNING: You have just changed the client code,job",
     "number or billing category of this record.",
@@ -45,7 +47,7 @@ void show_change_window(Terminal& terminal) {
   Position at = CHANGE_WINDOW.corner.right(1);
   for (const char* line : CHANGE_WARNING) {
     ++at.row;
-    terminal.print(at, fit(line, CHANGE_WINDOW.width - 2), MESSAGE_COLORS);
+    terminal.print(at, fit(line, CHANGE_LINE_WIDTH), MESSAGE_COLORS);
   }
   beep_and_wait(terminal);
 }

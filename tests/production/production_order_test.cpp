@@ -163,6 +163,16 @@ TEST_F(ProductionOrderTest, AQuoteAloneKeepsItsReasonForCancelUnderAnotherStatus
 TEST_F(ProductionOrderTest, WarnsOnceOfMovingARecordToAnotherCategory) {
   list_order("ACME").press(F2).fill("category", "120").fill("net_reporting", "200").press(F9);
   EXPECT_THAT(clerk.row(3), HasSubstr("WARNING: You have just changed the client code,job"));
+  // Each line is blanked from column 13 on, over the right edge of the frame at column 71.
+  const Colors message = clerk.state().terminal.colors(MESSAGE_COLORS);
+  for (int row = 3; row <= 23; ++row) {
+    EXPECT_EQ(clerk.text_at({row, 12}, 1), "║") << row;
+    for (int column = 13; column <= 71; ++column) {
+      EXPECT_EQ(clerk.screen().cell({row, column}).colors, message) << row << "," << column;
+    }
+    EXPECT_EQ(clerk.screen().cell({row, 71}).byte, ' ') << row;
+  }
+  EXPECT_EQ(clerk.text_at({2, 71}, 1) + clerk.text_at({24, 71}, 1), "╗╝");
   clerk.press(SPACE);
   EXPECT_THAT(clerk.row(23), HasSubstr("**Press <F9> to continue or <Esc> to terminate"));
   EXPECT_EQ(log_actions(), "");
