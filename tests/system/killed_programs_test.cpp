@@ -23,7 +23,8 @@ void PrintTo(const FatalSave& fatal, std::ostream* out) {
 
 std::vector<FatalSave> every_save() {
   std::vector<FatalSave> saves;
-  for (const Work* work : {&PRODUCTION_WORK, &MEDIA_WORK, &VENDOR_WORK}) {
+  for (const Work* work : {&PRODUCTION_WORK, &MEDIA_WORK, &VENDOR_WORK, &AGENCY_INVOICE_WORK,
+                           &PRODUCTION_INVOICE_WORK, &MEDIA_INVOICE_WORK}) {
     for (std::size_t number = 0; number < work->saves.size(); ++number) {
       saves.push_back({work, number});
     }
@@ -42,6 +43,7 @@ class KilledProgramTest : public testing::TestWithParam<std::tuple<FatalSave, bo
 
   // Takes a new job as far as the fatal save. False when that gets by with so many writes.
   bool dies_in_save(int job, int writes) {
+    clerk->begin_job(job);
     for (const Save& save : earlier_saves) EXPECT_TRUE(clerk->save(save, job));
     light_fuse(clerk->terminal.program(), writes);
     if (clerk->save(fatal_save, job)) return false;

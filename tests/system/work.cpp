@@ -33,14 +33,41 @@ const Work VENDOR_WORK{.program = "LUMBERIS",
                                  {"delete", "Esc F4 # F9 F3 Y F1", ""}},
                        .audit = audit_vendors};
 
+const Work AGENCY_INVOICE_WORK{.program = "GOLVANTE",
+                               .saves = {{"invoice", "RENT Enter # F9 1 F9 5 F9", "invoice"}},
+                               .audit = audit_invoices};
+
+// The billing record tells the invoice its client.
+const Work PRODUCTION_INVOICE_WORK{
+    .program = "BORVELIN",
+    .saves = {{"invoice", "ACME Enter # F9 1 F9 5 F9 F1", "invoice"},
+              {"billing", "BOLT Enter 101 Enter 110 F9 5 F9", "invoice BOLT 5.00"}},
+    .audit = audit_production_invoices};
+
+// No order is on file for the contract, which the clerk is told of. The clerk takes the placement
+// over into the invoice (source I), which posts it to the cross-reference as it is filed on PgDn.
+// The invoice is filed when the MB contract is left blank.
+const Work MEDIA_INVOICE_WORK{.program = "DELMORAN",
+                              .saves = {{"conversion",
+                                         "GAZT Enter # F9 1 F9 1000 F9 BOLT Enter # Enter Enter "
+                                         "Enter Enter Enter Enter I PgDn",
+                                         " I 850.00"},
+                                        {"invoice", "Ctrl+U Enter", "invoice BOLT I 850.00"}},
+                              .audit = audit_media_invoices,
+                              .prepare = place_on_contract};
+
 WorkingClerk::WorkingClerk(const Agency& agency, const Work& work, const std::string& user,
                            std::vector<std::string> environment)
-    : work_(work) {
+    : agency_(agency), work_(work) {
   const std::string menu = ZEMLO_BIN_DIR "/QUENTARO";
   terminal.start({menu, agency.path(), std::string(work.program), "--user", user},
                  std::move(environment));
   terminal.await("Search");
   if (!reaches_empty_field("F1")) throw std::runtime_error("the program ended at its first key");
+}
+
+void WorkingClerk::begin_job(int job) const {
+  if (work_.prepare != nullptr) work_.prepare(agency_, job);
 }
 
 bool WorkingClerk::save(const Save& save, int job) const {
@@ -49,6 +76,7 @@ bool WorkingClerk::save(const Save& save, int job) const {
 }
 
 bool WorkingClerk::do_job(int job) const {
+  begin_job(job);
   return std::ranges::all_of(work_.saves, [&](const Save& each) { return save(each, job); }) &&
          reaches_empty_field(std::string(work_.keys_to_next_job));
 }

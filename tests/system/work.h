@@ -29,11 +29,16 @@ struct Work {
   std::string_view keys_to_next_job;
   // Also expects the files to agree with each other. `users` are all who have done this work.
   JobStates (*audit)(const Agency& agency, const std::vector<std::string>& users);
+  // What the files must hold before a job begins, put there as an administrator would.
+  void (*prepare)(const Agency& agency, int job) = nullptr;
 };
 
 extern const Work PRODUCTION_WORK;
 extern const Work MEDIA_WORK;
 extern const Work VENDOR_WORK;
+extern const Work AGENCY_INVOICE_WORK;
+extern const Work PRODUCTION_INVOICE_WORK;
+extern const Work MEDIA_INVOICE_WORK;
 
 // The real program, with its files open and an empty form in Add.
 class WorkingClerk {
@@ -41,6 +46,8 @@ class WorkingClerk {
   WorkingClerk(const Agency& agency, const Work& work, const std::string& user,
                std::vector<std::string> environment = {});
 
+  // Files what the job needs before its first save.
+  void begin_job(int job) const;
   // True once the screen has gone on to what follows the save; false when the program dies first.
   // A message on the way swallows keys, so that the screen never gets there, and this throws.
   [[nodiscard]] bool save(const Save& save, int job) const;
@@ -51,6 +58,7 @@ class WorkingClerk {
  private:
   bool reaches_empty_field(const std::string& keys) const;
 
+  const Agency& agency_;
   const Work& work_;
 };
 
