@@ -13,6 +13,7 @@ constexpr InvoiceKind AGENCY_INVOICE{
     .paid_warning = "WARNING : This invoice was paid ",
     .paid_prompt = "Press <ESC> to continue...",
     .paid_prompt_ink = ERROR_COLORS,
+    .copies_once = false,
     .other_letter = KIND_PRODUCTION,
     .other_name = "Production",
     .third_name = "Media",
@@ -53,6 +54,20 @@ void AgencyInvoice::hook_error() {
   while (terminal_.wait_any_key() != Key::ENTER) {
   }
   state_.handover.next_program = state_.handover.return_program;
+}
+
+HookStatus AgencyInvoice::hook_before_insert() {
+  return open_discount_date_once_balanced(InvoiceWithOrders::hook_before_insert());
+}
+
+HookStatus AgencyInvoice::hook_before_update() {
+  return open_discount_date_once_balanced(InvoiceWithOrders::hook_before_update());
+}
+
+// Whatever the discount, an invoice that is written leaves its discount date open.
+HookStatus AgencyInvoice::open_discount_date_once_balanced(HookStatus balance) {
+  if (balance == HOOK_GO_ON) form_.unprotect(invoice_.terms.discount_date);
+  return balance;
 }
 
 HookStatus AgencyInvoice::check_field(const AcceptedField& entry) {

@@ -14,6 +14,8 @@ class AgencyInvoice final : public InvoiceWithOrders {
   HookStatus hook_open_files() override;
   void hook_before_exit() override;
   void hook_error() override;
+  HookStatus hook_before_insert() override;
+  HookStatus hook_before_update() override;
 
  private:
   HookStatus check_field(const AcceptedField& entry) override;
@@ -23,6 +25,7 @@ class AgencyInvoice final : public InvoiceWithOrders {
   void report_unbalanced_debits() override;
   void check_related_order(std::size_t index) override;
   std::string take_related_order(const PurchaseOrderRecord& order) override;
+  HookStatus open_discount_date_once_balanced(HookStatus balance);
 
   // How far the program had come, for the line it shows after an error.
   struct Progress {

@@ -20,7 +20,13 @@ void AgencyOrder::hook_before_exit() { ask_listing_question(state_, ORDER_LISTIN
 void AgencyOrder::hook_error() { state_.handover.next_program.clear(); }
 
 HookStatus AgencyOrder::hook_before_insert() {
+  form_.unprotect(order_.vendor_name);
   order_.kind_letter = KIND_AGENCY;
+  return HOOK_GO_ON;
+}
+
+HookStatus AgencyOrder::hook_before_update() {
+  form_.unprotect(order_.vendor_name);
   return HOOK_GO_ON;
 }
 

@@ -17,6 +17,7 @@ class AgencyOrder final : public ProgramHooks {
   void hook_before_exit() override;
   void hook_error() override;
   HookStatus hook_before_insert() override;
+  HookStatus hook_before_update() override;
   HookStatus hook_before_search_entry() override;
   HookStatus hook_match_record() override;
   Lookup hook_lookup_setup(const Field& field) override;

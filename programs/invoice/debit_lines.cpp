@@ -10,10 +10,13 @@
 namespace zemlo {
 namespace {
 
-// The two lines under the debits. They reach to the edge of the screen.
+// The two lines under the debits. The second reaches to the edge of the screen.
 constexpr Position DIFFERENCE_LINE{15, 43};
+constexpr int DIFFERENCE_WIDTH = 37;
 constexpr Position ACCOUNT_LINE{16, 43};
-constexpr int MESSAGE_WIDTH = 38;
+constexpr int ACCOUNT_LINE_WIDTH = 38;
+// The balance message stands out up to the last column but one.
+constexpr int BALANCE_MESSAGE_WIDTH = 37;
 
 }  // namespace
 
@@ -25,8 +28,14 @@ void InvoiceEntry::default_first_debit_amount() {
 }
 
 HookStatus InvoiceEntry::check_credit_account() {
-  return refuse_unless(invoice_.credit_account.is_blank() ||
-                       look_up_gl_account(invoice_.credit_account));
+  if (invoice_.credit_account.is_blank()) return HOOK_GO_ON;
+  if (kind_.credit_account_opens_debits) open_first_debit_line();
+  return refuse_unless(look_up_gl_account(invoice_.credit_account));
+}
+
+void InvoiceEntry::open_first_debit_line() {
+  form_.unprotect(invoice_.debits.front());
+  form_.unprotect(invoice_.debits.at(1).account);
 }
 
 HookStatus InvoiceEntry::check_debit_line(const AcceptedField& entry) {
@@ -70,7 +79,8 @@ void InvoiceEntry::protect_debit_lines_after_blank(std::size_t index) {
 
 bool InvoiceEntry::look_up_gl_account(std::string_view account) {
   const bool found = gl_accounts_.get_equal(account);
-  terminal_.print(ACCOUNT_LINE, fit(concat(account, " = ", gl_accounts_->name), MESSAGE_WIDTH));
+  terminal_.print(ACCOUNT_LINE,
+                  fit(concat(account, " = ", gl_accounts_->name), ACCOUNT_LINE_WIDTH));
   return found;
 }
 
@@ -90,11 +100,11 @@ void InvoiceEntry::show_debit_difference() {
   const double debit_total = sum_debit_amounts();
   const std::string line = print_picture("Diff=########.##  Debits =########.##",
                                          {invoice_.amount.number() - debit_total, debit_total});
-  terminal_.print(DIFFERENCE_LINE, fit(line, MESSAGE_WIDTH));
+  terminal_.print(DIFFERENCE_LINE, fit(line, DIFFERENCE_WIDTH));
 }
 
 HookStatus InvoiceEntry::check_debits_equal_credits() {
-  if (form_.current_page == 0) terminal_.blank(DIFFERENCE_LINE, MESSAGE_WIDTH);
+  if (form_.current_page == 0) terminal_.blank(DIFFERENCE_LINE, DIFFERENCE_WIDTH);
   if (std::abs(sum_debit_amounts() - invoice_.amount.number()) < BALANCE_TOLERANCE) {
     return HOOK_GO_ON;
   }
@@ -105,13 +115,14 @@ HookStatus InvoiceEntry::check_debits_equal_credits() {
 
 void InvoiceEntry::report_unbalanced_debits() {
   terminal_.beep();
-  terminal_.blank(ACCOUNT_LINE, MESSAGE_WIDTH);
-  terminal_.print(ACCOUNT_LINE, "DEBITS DON'T EQUAL CREDITS", ERROR_COLORS);
+  terminal_.blank(ACCOUNT_LINE, ACCOUNT_LINE_WIDTH);
+  terminal_.print(ACCOUNT_LINE, fit("DEBITS DON'T EQUAL CREDITS", BALANCE_MESSAGE_WIDTH),
+                  ERROR_COLORS);
 }
 
 void InvoiceEntry::clear_debit_messages() {
-  terminal_.blank(DIFFERENCE_LINE, MESSAGE_WIDTH);
-  terminal_.blank(ACCOUNT_LINE, MESSAGE_WIDTH);
+  terminal_.blank(DIFFERENCE_LINE, DIFFERENCE_WIDTH);
+  terminal_.blank(ACCOUNT_LINE, ACCOUNT_LINE_WIDTH);
 }
 
 }  // namespace zemlo

@@ -92,6 +92,7 @@ class InvoiceEntry : public ProgramHooks {
   // debit_lines.cpp
   void default_first_debit_amount();
   HookStatus check_credit_account();
+  void open_first_debit_line();
   HookStatus check_debit_line(const AcceptedField& entry);
   HookStatus check_debit_account(std::size_t index);
   void set_debit_pair_access(std::size_t index);
@@ -100,8 +101,8 @@ class InvoiceEntry : public ProgramHooks {
 
   InvoiceKind kind_;
   bool new_invoice_ = true;
-  // The posted invoice that the form already stands for. Copying it again would undo what the clerk
-  // has typed since.
+  // The posted invoice that the form already stands for: the record under Change, or the invoice
+  // last copied where the kind copies once. Copying it again would undo what the clerk has typed.
   std::string copied_invoice_key_;
 };
 

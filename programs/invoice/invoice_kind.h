@@ -21,6 +21,13 @@ struct InvoiceKind {
 
   Ink new_invoice_ink = NORMAL_COLORS;
 
+  // Whether a posted invoice that was copied into a record is not copied into it again. Otherwise
+  // only the invoice under Change is never copied over, and every other pass copies afresh.
+  bool copies_once = true;
+
+  // Whether an accepted credit account opens the first debit line and the account after it.
+  bool credit_account_opens_debits = false;
+
   // What a posted invoice of another kind is called: `other_name` when it has `other_letter`,
   // otherwise `third_name`.
   std::string_view other_letter;

@@ -60,7 +60,7 @@ HookStatus InvoiceEntry::begin_invoice_update() {
     return HOOK_REFUSE;
   }
   if (invoice_key() != copied_invoice_key_) copy_posted_invoice(posted);
-  copied_invoice_key_ = invoice_key();
+  if (kind_.copies_once) copied_invoice_key_ = invoice_key();
   display_all_fields(state_);
   set_posted_fields_protected(true);
 

@@ -61,9 +61,10 @@ void BillingDisplay::clear_billing_account_name() {
   terminal_.blank(account_name_position(), ACCOUNT_LINE_WIDTH);
 }
 
+// Before a write only the width of a name is blanked on the account line.
 void BillingDisplay::clear_screen_areas() {
   terminal_.blank(state_.form.field(record_.vendor_code).position(), VENDOR_AREA_WIDTH);
-  clear_billing_account_name();
+  terminal_.blank(account_name_position(), ACCOUNT_NAME_WIDTH);
   clear_notice();
 }
 

@@ -37,6 +37,7 @@ HookStatus MediaOrder::hook_field_added(const AcceptedField& entry) {
 
 HookStatus MediaOrder::hook_before_insert() {
   order_.kind_letter = KIND_MEDIA;
+  form_.unprotect(order_.vendor_name);
   billing_.clear_screen_areas();
   return HOOK_GO_ON;
 }
@@ -60,6 +61,7 @@ HookStatus MediaOrder::hook_before_change() {
 
 HookStatus MediaOrder::hook_before_update() {
   billing_.find_contract_billing_records();
+  form_.unprotect(order_.vendor_name);
   return HOOK_GO_ON;
 }
 

@@ -20,6 +20,7 @@ constexpr InvoiceKind PRODUCTION_INVOICE{
     .paid_warning = "WARNING : This invoice was paid ",
     .paid_prompt = "Press <Esc.> to continue...",
     .new_invoice_ink = MESSAGE_COLORS,
+    .credit_account_opens_debits = true,
     .other_letter = KIND_AGENCY,
     .other_name = "Agency",
     .third_name = "Media",
@@ -87,7 +88,9 @@ HookStatus ProductionInvoice::hook_before_change() {
   return status;
 }
 
+// The vendor of the record shown is at hand for a Change of it.
 void ProductionInvoice::hook_after_field_display(Field& field) {
+  if (field.is(invoice_.vendor_code) && !field.value.is_blank()) vendors_.get_equal(field.value);
   for (DebitLine& line : std::span(invoice_.debits).subspan(1)) {
     if (field.is(line.account) && !line.account.is_blank()) show_debit_difference();
   }

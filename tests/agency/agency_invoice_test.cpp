@@ -94,6 +94,24 @@ TEST_F(AgencyInvoiceTest, WithoutADiscountOnlyARefusedDiscountDateIsDropped) {
   EXPECT_EQ(image_of(saved("ACME", "2").terms.discount_date), fit("", 6));
 }
 
+TEST_F(AgencyInvoiceTest, AnInvoiceOnItsWayToTheFileOpensItsDiscountDate) {
+  type_invoice("ACME", "1").press(F9);
+  type_invoice("ACME", "1").press(CTRL_HOME).fill("discount_percent", "0");
+  EXPECT_FALSE(clerk.field("discount_date").can_be_entered());
+  clerk.press(F9);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Record already exists."));
+  EXPECT_TRUE(clerk.field("discount_date").can_be_entered());
+
+  clerk.press(ESC);
+  change_invoice("1").fill("discount_percent", "0");
+  EXPECT_FALSE(clerk.field("discount_date").can_be_entered());
+  clerk.press(F9);
+  EXPECT_TRUE(clerk.field("discount_date").can_be_entered());
+  EXPECT_EQ(concat(saved("ACME", "1").terms.discount_percent,
+                   image_of(saved("ACME", "1").terms.discount_date)),
+            " 0.00032026");
+}
+
 TEST_F(AgencyInvoiceTest, ShowsTheEstimateOfAnAgencyOrderAndWarnsOfAnyOther) {
   type_invoice("DESK", "1").fill("po_number", "601");
   EXPECT_EQ(clerk.row(21), "    PO NO. 00601  Estimated PO  amount       240.00");
@@ -120,16 +138,16 @@ TEST_F(AgencyInvoiceTest, BrowsingSkipsOtherKindsAndKeepsTheOrderNumbersInSight)
 }
 
 TEST_F(AgencyInvoiceTest, ADuplicateWritesNothingAndKeepsWhatWasTyped) {
-  start_invoice("DESK", "D-310").fill("amount", "10").press(F9);
-  start_invoice("DESK", "D-310").fill("status", "H").fill("amount", "20");
-  clerk.fill("debit_account", "6100").press(F9);
+  type_invoice("DESK", "D-9").press(F9);
+  start_invoice("DESK", "D-9").fill("status", "H").fill_date("invoice_date", "03-10-26");
+  clerk.fill("amount", "20").fill("debit_account", "6100").press(F9);
   EXPECT_THAT(clerk.row(25), HasSubstr("Record already exists."));
 
   clerk.press(ESC).go_to("po_number");
   EXPECT_EQ(clerk.value("status"), "H");
   EXPECT_EQ(clerk.value("debit_account"), "6100.00");
   EXPECT_EQ(clerk.value("amount"), "20.00");
-  EXPECT_EQ(saved("DESK", "D-310").amount.number(), 10);
+  EXPECT_EQ(saved("DESK", "D-9").amount.number(), 100);
 }
 
 TEST_F(AgencyInvoiceTest, ListsVendorsAndAccounts) {

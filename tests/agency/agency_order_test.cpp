@@ -66,6 +66,20 @@ TEST_F(AgencyOrderTest, ANameThatCannotBeTypedFollowsTheCode) {
   EXPECT_EQ(clerk.value("vendor_name"), "Quayside Properties");
 }
 
+TEST_F(AgencyOrderTest, AnOrderOnItsWayToTheFileOpensItsName) {
+  add_order("DESK", "1");
+  EXPECT_FALSE(clerk.field("vendor_name").can_be_entered());
+  clerk.press(F9);
+  EXPECT_TRUE(clerk.field("vendor_name").can_be_entered());
+
+  clerk.press(ESC, F4).fill("po_number", "1").press(F9, F2).fill("vendor_code", "RENT");
+  EXPECT_FALSE(clerk.field("vendor_name").can_be_entered());
+  clerk.press(F9);
+  EXPECT_TRUE(clerk.field("vendor_name").can_be_entered());
+  EXPECT_EQ(installation.find<PurchaseOrderRecord>("RENT", "00001").vendor_name,
+            "Quayside Properties");
+}
+
 TEST_F(AgencyOrderTest, AChangeKeepsTheNameUnlessTheVendorChanges) {
   auto order = installation.find<PurchaseOrderRecord>("DESK", "00601");
   order.vendor_name = "Deskmate & Sons";

@@ -12,6 +12,10 @@ TEST_F(AgencyInvoiceTest, UnbalancedDebitsAreNotSavedUntilTheyArePutRight) {
 
   EXPECT_EQ(clerk.text_at({15, 43}, 38), "Diff=       0.01  Debits =      99.99");
   EXPECT_EQ(clerk.text_at({16, 43}, 38), "DEBITS DON'T EQUAL CREDITS");
+  const auto ink_at = [&](int column) { return clerk.screen().cell({16, column}).colors; };
+  const Colors error = clerk.state().terminal.colors(ERROR_COLORS);
+  for (int column = 43; column <= 79; ++column) EXPECT_EQ(ink_at(column), error) << column;
+  EXPECT_NE(ink_at(80), error);
   EXPECT_EQ(clerk.beeps(), 1);
   EXPECT_EQ(clerk.screen().cursor, (Position{5, 69}));
   EXPECT_THAT(stored<UnpostedInvoiceRecord>(), IsEmpty());

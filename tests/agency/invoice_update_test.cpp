@@ -57,6 +57,34 @@ TEST_F(AgencyInvoiceTest, AChangeCopiesOnlyAnotherPostedInvoice) {
 
   clerk.press(UP).fill("invoice_number", "D-311");
   EXPECT_EQ(clerk.value("status"), "C");
+
+  // The loaded invoice stays the one that is never copied over, and the other is copied each time.
+  clerk.fill("status", "H").press(UP, UP).fill("invoice_number", "D-310");
+  EXPECT_EQ(clerk.value("status"), "H");
+  clerk.press(UP).fill("invoice_number", "D-311");
+  EXPECT_EQ(clerk.value("status"), "C");
+  clerk.press(F9);
+  const auto posted = installation.find<PostedInvoiceRecord>("DESK", "D-311");
+  EXPECT_EQ(image_of(saved("DESK", "D-311").terms), image_of(posted.terms));
+  EXPECT_EQ(saved("DESK", "D-311").status, "C");
+}
+
+TEST_F(AgencyInvoiceTest, EachPassOverTheNumberOfANewInvoiceCopiesThePostedOneAgain) {
+  auto posted = installation.find<PostedInvoiceRecord>("MISC", "M-1");
+  posted.vendor_code = "ACME";
+  installation.put(posted);
+
+  start_invoice("ACME", "M-1");
+  EXPECT_EQ(clerk.value("address"), "5 Orchard Row");
+  clerk.press(CTRL_HOME).fill("vendor_code", "ACME");
+  EXPECT_EQ(clerk.value("address"), "");
+  clerk.press(ENTER);
+  EXPECT_EQ(clerk.value("address"), "5 Orchard Row");
+  clerk.fill("amount", "95").press(F9);
+
+  const UnpostedInvoiceRecord copy = saved("ACME", "M-1");
+  EXPECT_EQ(concat(copy.payee.name, image_of(copy.payee.address)),
+            concat(fit("Acme Printing", 25), image_of(posted.payee.address)));
 }
 
 TEST_F(AgencyInvoiceTest, RefusesAnInvoicePostedAsAnotherKind) {

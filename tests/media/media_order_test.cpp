@@ -107,6 +107,21 @@ TEST_F(MediaOrderTest, ANameTypedForASeparateCheckLastsUntilTheVendorChanges) {
   EXPECT_EQ(clerk.value("vendor_name"), "Miscellaneous vendors");
 }
 
+TEST_F(MediaOrderTest, AnOrderOnItsWayToTheFileOpensItsNameAndClearsOnlyTheAccountName) {
+  auto category = installation.find<ProfReportingCategoryRecord>("230");
+  category.name = "Media rebates paid to clientsX";
+  installation.put(category);
+  start_order("WV-1");
+  EXPECT_FALSE(clerk.field("vendor_name").can_be_entered());
+
+  // The rebate's category, the last field that F9 passes, names itself up to column 66.
+  clerk.records.fail("APORDERS", OP_INSERT, STATUS_DUPLICATE_KEY);
+  enter_placement("TV", "1000").press(F9);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Record already exists."));
+  EXPECT_EQ(clerk.text_at({19, 31}, 45), fit("", 35) + "X");
+  EXPECT_TRUE(clerk.field("vendor_name").can_be_entered());
+}
+
 TEST_F(MediaOrderTest, FindsOnlyMediaOrdersAndShowsTheirFirstRecord) {
   PurchaseOrderRecord unplaced = installation.find<PurchaseOrderRecord>("GAZT", "GZ-SPRING");
   unplaced.order_number = "GZ-WINTER";
