@@ -44,9 +44,9 @@ void MediaInvoiceBilling::preset_new_record() {
   record_.client_net = record_.vendor_net;
 }
 
-void MediaInvoiceBilling::apply_own_rules(const AcceptedField& entry) {
+void MediaInvoiceBilling::apply_own_rules(const BillingEntry& entry) {
   if (entry.is(record_.client_net)) note_client_net(entry);
-  if (!entry.changed()) return;
+  if (!entry.changed) return;
   if (entry.is(record_.mb_contract)) fill_blank_references();
   if (entry.is(record_.source)) refer_to_invoice();
   redisplay(state_, record_.vendor_code);
@@ -55,7 +55,7 @@ void MediaInvoiceBilling::apply_own_rules(const AcceptedField& entry) {
 
 // Coming back to the field, or filing a second time, does not make the clerk's own figure the one
 // before the edit.
-void MediaInvoiceBilling::note_client_net(const AcceptedField& entry) {
+void MediaInvoiceBilling::note_client_net(const BillingEntry& entry) {
   if (entry.before != net_as_left_) net_before_edit_ = numeric_value(entry.before);
   net_as_left_ = record_.client_net.str();
 }
