@@ -69,6 +69,7 @@ bool BillingScreen::file_media_billing_record(const BillingRecords::Posting& pos
   }
   display_.show_notice(concat("Media Billing record ", was_new ? "filed" : "updated", " for ",
                               record_.client_code, "-", record_.mb_contract));
+  show_record();
   return true;
 }
 

@@ -61,12 +61,10 @@ void MediaInvoiceBilling::note_client_net(const BillingEntry& entry) {
 }
 
 bool MediaInvoiceBilling::file_record_shown() {
-  const bool filed = file_media_billing_record([&] {
+  return file_media_billing_record([&] {
     if (!is_conversion(records_.kept(), record_)) return STATUS_SUCCESS;
     return post_media_cross_reference(cross_reference_, record_, net_before_edit_);
   });
-  if (filed && records_.read(record_.mb_contract.str())) show_record();
-  return filed;
 }
 
 // The entry may yet come back to this screen, so the record shown is taken up again.
