@@ -30,4 +30,18 @@ class AcceptedValues {
   std::string accepted_;
 };
 
+// A billing field that the clerk has left, against the value that the rules last accepted for it.
+// Whether that changed it is settled as the field is left: no rule that reads a record or stores
+// a result afterwards can alter it.
+struct BillingEntry {
+  BillingEntry(Field& left, const AcceptedValues& accepted)
+      : field(left), before(accepted.of(left)), changed(left.value.view() != before) {}
+
+  bool is(FieldValue member) const { return field.is(member); }
+
+  Field& field;
+  const std::string before;
+  const bool changed;
+};
+
 }  // namespace zemlo

@@ -9,7 +9,6 @@ namespace zemlo {
 namespace {
 
 constexpr int NOTICE_ROW = 23;
-constexpr int TOTAL_LABEL_COLUMN = 5;
 constexpr int MEDIA_TYPE_NAME_WIDTH = 15;
 constexpr int ACCOUNT_NAME_WIDTH = 35;
 constexpr int ACCOUNT_LINE_WIDTH = 40;
@@ -44,13 +43,12 @@ void BillingDisplay::show_billing_type(std::string_view name) {
   terminal_.print(at, fit(name, LINE_WIDTH - at.column));
 }
 
-// The label may reach into the total's first column, which only a total of full width takes.
+// The whole picture is printed, blanks and all, even where the label reaches into its first
+// column. A total too wide for the picture takes more room, which the next one must blank again.
 void BillingDisplay::show_total_billing() {
   const Position at = total_position();
-  const int width = account_name_position().column - TOTAL_LABEL_COLUMN;
-  terminal_.print({at.row, TOTAL_LABEL_COLUMN}, fit("Total billing", width));
   const std::string total = print_picture("#######.##", {total_billing(record_)});
-  terminal_.print(at.right(length_of(total) - length_of(trim(total))), trim(total));
+  terminal_.print(at, fit(total, account_name_position().column - at.column));
 }
 
 void BillingDisplay::show_billing_account_name(std::string_view code, std::string_view name) {

@@ -5,7 +5,7 @@
 namespace zemlo {
 
 // A blank MB contract is the clerk's word that there are no more records, and ends the pass.
-void BillingScreen::check_media_contract_field(const AcceptedField& entry) {
+void BillingScreen::check_media_contract_field(const BillingEntry& entry) {
   if (record_.mb_contract.is_blank()) {
     begin_record_with_defaults();
     show_record();
@@ -14,7 +14,7 @@ void BillingScreen::check_media_contract_field(const AcceptedField& entry) {
     }
     return;
   }
-  if (!entry.changed()) return;
+  if (!entry.changed) return;
 
   const MediaBillingRecord typed = record_;
   if (!records_.read(typed.mb_contract.str())) {
@@ -69,6 +69,7 @@ bool BillingScreen::file_media_billing_record(const BillingRecords::Posting& pos
   }
   display_.show_notice(concat("Media Billing record ", was_new ? "filed" : "updated", " for ",
                               record_.client_code, "-", record_.mb_contract));
+  show_record();
   return true;
 }
 

@@ -52,7 +52,7 @@ FileStatus BillingRecords::file(const Posting& posting) {
   if (status == STATUS_SUCCESS && posting) status = posting();
   if (status != STATUS_SUCCESS) return status;
   transaction.commit();
-  keep_record();
+  reread_media_billing_record();
   return STATUS_SUCCESS;
 }
 
@@ -68,6 +68,13 @@ void BillingRecords::keep_record() {
   kept_ = record();
   is_new_ = false;
   is_changed_ = false;
+}
+
+// Another workstation may have changed the record since, and the clerk goes on with what the file
+// holds. Should it be gone already, the record stays as it was filed.
+void BillingRecords::reread_media_billing_record() {
+  billing_.get_equal();
+  keep_record();
 }
 
 FileStatus BillingRecords::insert_with_log() {

@@ -63,12 +63,13 @@ class BillingRecords {
   bool is_on_file(std::string_view client_code, std::string_view mb_contract);
 
   // The write, its log entries and the posting land together or not at all. After a failure the
-  // record is still new or changed, so it can be filed again.
+  // record is still new or changed, so it can be filed again; after success it is read back.
   FileStatus file(const Posting& posting);
   FileStatus remove();
 
  private:
   void keep_record();
+  void reread_media_billing_record();
   FileStatus insert_with_log();
   FileStatus update_with_log();
   FileStatus write_media_billing_log(std::string_view action, const MediaBillingRecord& image);

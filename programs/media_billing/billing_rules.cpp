@@ -5,8 +5,8 @@
 namespace zemlo {
 
 HookStatus BillingScreen::check_media_billing_field(const AcceptedField& typed) {
-  const AcceptedField entry{typed.field, accepted_.of(typed.field)};
-  if (entry.changed() && entry.field.can_be_entered()) records_.mark_changed();
+  const BillingEntry entry(typed.field, accepted_);
+  if (entry.changed && entry.field.can_be_entered()) records_.mark_changed();
 
   const std::string before_rules(image_of(record_));
   const HookStatus status = apply_shared_rules(entry);
@@ -17,9 +17,9 @@ HookStatus BillingScreen::check_media_billing_field(const AcceptedField& typed) 
   return ends_record(entry.field) ? leave_media_billing_screen() : HOOK_GO_ON;
 }
 
-HookStatus BillingScreen::apply_shared_rules(const AcceptedField& entry) {
+HookStatus BillingScreen::apply_shared_rules(const BillingEntry& entry) {
   if (entry.is(record_.media_type)) return check_media_type(entry);
-  if (entry.changed()) {
+  if (entry.changed) {
     const HookStatus status = follow_changed_amount(entry);
     if (status != HOOK_GO_ON) return status;
   }
@@ -37,9 +37,9 @@ HookStatus BillingScreen::apply_shared_rules(const AcceptedField& entry) {
 }
 
 // An unchanged one is read too: a refused one may have left its name and its billing type behind.
-HookStatus BillingScreen::check_media_type(const AcceptedField& entry) {
+HookStatus BillingScreen::check_media_type(const BillingEntry& entry) {
   const bool found = show_media_type();
-  if (!entry.changed()) return HOOK_GO_ON;
+  if (!entry.changed) return HOOK_GO_ON;
   return found ? apply_media_type_defaults() : HOOK_REFUSE;
 }
 
@@ -59,7 +59,7 @@ void BillingScreen::set_billing_line_modes_by_type() {
   }
 }
 
-HookStatus BillingScreen::follow_changed_amount(const AcceptedField& entry) {
+HookStatus BillingScreen::follow_changed_amount(const BillingEntry& entry) {
   const auto recompute_billing_lines = [&](MediaBillingRecord& record) {
     return apply_billing_type_rules(record, billing_type_);
   };
@@ -103,7 +103,7 @@ HookStatus BillingScreen::compute(const Computation& computation) {
 }
 
 // Only a line with an amount is booked.
-HookStatus BillingScreen::check_billing_line(const AcceptedField& entry, const BillingLine& line) {
+HookStatus BillingScreen::check_billing_line(const BillingEntry& entry, const BillingLine& line) {
   if (entry.is(line.amount)) {
     display_.show_total_billing();
     const bool is_billed = line.amount.number() != 0;

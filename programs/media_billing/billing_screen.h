@@ -58,7 +58,7 @@ class BillingScreen {
   // What a record gets, besides the form's defaults, when a new MB contract has been typed.
   virtual void preset_new_record() = 0;
   // Follows the shared rules of a field that they have accepted.
-  virtual void apply_own_rules(const AcceptedField& entry) = 0;
+  virtual void apply_own_rules(const BillingEntry& entry) = 0;
   virtual bool checks_accounts() const { return true; }
   // Another record, or a newer version of it, is now in hand.
   virtual void note_record_taken_up() {}
@@ -88,13 +88,13 @@ class BillingScreen {
   bool show_media_type();
 
   // billing_rules.cpp
-  HookStatus apply_shared_rules(const AcceptedField& entry);
-  HookStatus check_media_type(const AcceptedField& entry);
+  HookStatus apply_shared_rules(const BillingEntry& entry);
+  HookStatus check_media_type(const BillingEntry& entry);
   HookStatus apply_media_type_defaults();
   void set_billing_line_modes_by_type();
-  HookStatus follow_changed_amount(const AcceptedField& entry);
+  HookStatus follow_changed_amount(const BillingEntry& entry);
   HookStatus compute(const Computation& computation);
-  HookStatus check_billing_line(const AcceptedField& entry, const BillingLine& line);
+  HookStatus check_billing_line(const BillingEntry& entry, const BillingLine& line);
   void set_discount_expiry_modes();
 
   // billing_checks.cpp
@@ -105,7 +105,7 @@ class BillingScreen {
   bool check_billing_line_account(const Field& field, Booking& booking);
 
   // billing_filing.cpp
-  void check_media_contract_field(const AcceptedField& entry);
+  void check_media_contract_field(const BillingEntry& entry);
   void begin_record_with_defaults();
   bool ends_record(const Field& field);
   HookStatus leave_media_billing_screen();

@@ -44,9 +44,9 @@ void MediaInvoiceBilling::preset_new_record() {
   record_.client_net = record_.vendor_net;
 }
 
-void MediaInvoiceBilling::apply_own_rules(const AcceptedField& entry) {
+void MediaInvoiceBilling::apply_own_rules(const BillingEntry& entry) {
   if (entry.is(record_.client_net)) note_client_net(entry);
-  if (!entry.changed()) return;
+  if (!entry.changed) return;
   if (entry.is(record_.mb_contract)) fill_blank_references();
   if (entry.is(record_.source)) refer_to_invoice();
   redisplay(state_, record_.vendor_code);
@@ -55,18 +55,16 @@ void MediaInvoiceBilling::apply_own_rules(const AcceptedField& entry) {
 
 // Coming back to the field, or filing a second time, does not make the clerk's own figure the one
 // before the edit.
-void MediaInvoiceBilling::note_client_net(const AcceptedField& entry) {
+void MediaInvoiceBilling::note_client_net(const BillingEntry& entry) {
   if (entry.before != net_as_left_) net_before_edit_ = numeric_value(entry.before);
   net_as_left_ = record_.client_net.str();
 }
 
 bool MediaInvoiceBilling::file_record_shown() {
-  const bool filed = file_media_billing_record([&] {
+  return file_media_billing_record([&] {
     if (!is_conversion(records_.kept(), record_)) return STATUS_SUCCESS;
     return post_media_cross_reference(cross_reference_, record_, net_before_edit_);
   });
-  if (filed && records_.read(record_.mb_contract.str())) show_record();
-  return filed;
 }
 
 // The entry may yet come back to this screen, so the record shown is taken up again.

@@ -22,12 +22,12 @@ class MediaInvoiceBilling final : public BillingScreen {
 
  private:
   void preset_new_record() override;
-  void apply_own_rules(const AcceptedField& entry) override;
+  void apply_own_rules(const BillingEntry& entry) override;
   void note_record_taken_up() override { net_as_left_.reset(); }
   bool file_record_shown() override;
   bool complete_contract() override;
 
-  void note_client_net(const AcceptedField& entry);
+  void note_client_net(const BillingEntry& entry);
   bool settle_contract_billing_records();
 
   const UnpostedInvoiceRecord& invoice_;

@@ -36,12 +36,12 @@ void MediaOrderBilling::preset_new_record() {
   record_.vendor_commission.store_right("0.00");
 }
 
-void MediaOrderBilling::apply_own_rules(const AcceptedField& entry) {
+void MediaOrderBilling::apply_own_rules(const BillingEntry& entry) {
   if (entry.is(record_.mb_contract) && fill_blank_references()) {
     records_.mark_changed();
     redisplay(state_, record_.vendor_code);
   }
-  if (entry.is(record_.media_type) && entry.changed() && record_.commission_percent.is_blank()) {
+  if (entry.is(record_.media_type) && entry.changed && record_.commission_percent.is_blank()) {
     record_.commission_percent = media_types_->commission_percent;
     redisplay(state_, record_.commission_percent);
   }

@@ -18,7 +18,7 @@ class MediaOrderBilling final : public BillingScreen {
 
  private:
   void preset_new_record() override;
-  void apply_own_rules(const AcceptedField& entry) override;
+  void apply_own_rules(const BillingEntry& entry) override;
   bool checks_accounts() const override;
 
   void preset(FieldValue member, std::string_view value);

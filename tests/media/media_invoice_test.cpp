@@ -88,10 +88,30 @@ TEST_F(MediaInvoiceTest, ANewBillingRecordTakesTheInvoicesAmounts) {
             " Vendor gross     1000.00 - comm. (at 15.00%)     150.00 = net     850.00");
   clerk.fill("media_type", "TRANSIT").fill("billing_month", "3").fill("billing_year", "27");
   EXPECT_THAT(clerk.row(23), HasSubstr("more than one year in advance"));
-  EXPECT_EQ(clerk.row(19), "    Total billing   935.00");
+  EXPECT_EQ(clerk.row(19), "    Total billin    935.00");
   clerk.fill("description", "Buses").press(F9);
   EXPECT_THAT(log(), ElementsAre("ADDED GZ-NEW-1 I"));
   EXPECT_EQ(billing("GZ-NEW-1").invoice_number, "G-1");
+}
+
+// Its ten places begin under the rebate, where the label ends, and are printed blanks and all.
+TEST_F(MediaInvoiceTest, ShowsTheTotalBillingInTheTenPlacesOfItsPicture) {
+  start_invoice(clerk, "GZ-NEW", "1000").press(ENTER).fill("mb_contract", "GZ-NEW-1");
+  clerk.fill("media_type", "RADIO").fill("billing_month", "3").fill("billing_year", "26");
+  clerk.fill("source", "A").fill("description", "Spots");
+  // Up to the account name line, which may show the net amount's account.
+  const auto total_line = [&] { return clerk.text_at({19, 1}, 28); };
+  for (const auto& [client_net, total] :
+       {std::pair{"1234567.89", "1234567.89"}, {"5", "      5.00"}, {"-0.5", "     -0.50"}}) {
+    clerk.fill("client_net", client_net).press(UP);
+    EXPECT_EQ(total_line(), concat("    Total billin", total)) << client_net;
+  }
+
+  // The closed type adds the commission and a markup of 10% to the client net.
+  clerk.press(CTRL_HOME).fill("media_type", "MAGAZINE").fill("vendor_gross", "9999999.99");
+  EXPECT_EQ(total_line(), "    Total billin10999999.99");
+  clerk.press(UP).fill("vendor_gross", "1000");
+  EXPECT_EQ(total_line(), "    Total billin   1100.00");
 }
 
 TEST_F(MediaInvoiceTest, PassingThePresetCommissionKeepsTheInvoicesNet) {

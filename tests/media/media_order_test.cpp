@@ -300,6 +300,31 @@ TEST_F(BillingScreenTest, NeverWritesOverAnotherWorkstation) {
   EXPECT_THAT(log(), IsEmpty());
 }
 
+TEST_F(BillingScreenTest, AFiledRecordIsReadBackAsAnotherWorkstationLeftIt) {
+  start_order("WV-1");
+  enter_placement("TV", "1000");
+  bool has_read_back = false;
+  clerk.records.interfere = [&](const FileCallBlock& call) -> std::optional<FileStatus> {
+    if (call.file_name == "MBMASTER" && call.operation == OP_GET_EQUAL && !has_read_back) {
+      has_read_back = true;
+      MediaBillingRecord theirs = billing("WV-1");
+      theirs.comments = "Theirs";
+      installation.put(theirs);
+    }
+    return std::nullopt;
+  };
+  clerk.fill("comments", "Mine");
+  ASSERT_TRUE(has_read_back);
+  EXPECT_EQ(clerk.value("comments"), "Theirs");
+
+  clerk.fill("description", "Moved").press(F9);
+  const MediaBillingRecord both = billing("WV-1");
+  EXPECT_EQ(concat(trim(both.description_lines[0]), trim(both.comments)), "MovedTheirs");
+  const std::vector<MediaBillingLogRecord> entries = stored<MediaBillingLogRecord>();
+  ASSERT_THAT(entries, SizeIs(3));
+  EXPECT_EQ(entries[1].billing.comments, "Theirs") << "the record as it was read back";
+}
+
 TEST_F(BillingScreenTest, ABilledRecordThatCannotBeFiledCanBeReadAfresh) {
   change_order("GZ-SPRING").fill("estimate", "5").fill("description", "Mine");
   MediaBillingRecord theirs = billing("GZ-SPRING-01");
