@@ -1,12 +1,23 @@
 #include "programs/payments/invoice_payment.h"
 
+#include <cmath>
+
+#include "engine/amounts.h"
 #include "engine/painting.h"
 #include "programs/payments/payment_figures.h"
+#include "runtime/field_checks.h"
 
 namespace zemlo {
 namespace {
 
 constexpr std::string_view INVOICE_NOT_FOUND = "*** INVOICE NOT FOUND ***";
+constexpr std::string_view INVOICE_CANCELLED = "Invoice record has been cancelled.";
+constexpr std::string_view TOO_LARGE = "The payment's figures would not fit in their fields.";
+constexpr std::string_view CANCELLED = "C";
+
+bool agree_to_the_cent(const Text<11>& typed, const Text<11>& worked_out) {
+  return std::abs(typed.number() - worked_out.number()) < HALF_CENT;
+}
 
 }  // namespace
 
@@ -42,6 +53,8 @@ HookStatus InvoicePayment::hook_match_record() {
 }
 
 HookStatus InvoicePayment::hook_before_change() {
+  figures_of_ = payment_key();
+  bound_ending_balance();
   offer_present_value(payment_.vendor_code);
   offer_present_value(payment_.invoice_number);
   return HOOK_GO_ON;
@@ -67,27 +80,24 @@ Lookup InvoicePayment::hook_lookup_setup(const Field& field) {
   return {};
 }
 
-// A payment that is shown whole is of one piece: new, just read or just filled from its invoice.
-void InvoicePayment::hook_after_field_display(Field& field) {
-  if (field.is(payment_.vendor_code)) accepted_vendor_ = payment_.vendor_code;
-  if (field.is(payment_.invoice_number)) accepted_invoice_ = payment_.invoice_number;
-}
-
 HookStatus InvoicePayment::check_field(const AcceptedField& entry) {
+  // A refusal's message stands while the clerk puts the field right.
+  terminal_.blank_row(MESSAGE_ROW);
   if (entry.is(payment_.vendor_code)) return refuse_unless(apply_vendor_to_payment());
   if (entry.is(payment_.invoice_number)) return refuse_unless(check_invoice());
   // Totals that do not fit stop the clerk at the amount, which comes next. Refusing the discount
   // would bar the way to an amount that is itself too large.
   if (entry.is(payment_.discount_taken)) update_totals();
   if (entry.is(payment_.amount_to_pay)) return refuse_unless(update_totals());
+  if (entry.is(payment_.total_to_apply)) return refuse_unless(check_total_to_apply());
+  if (entry.is(payment_.ending_balance)) return refuse_unless(check_ending_balance());
   return HOOK_GO_ON;
 }
 
 bool InvoicePayment::apply_vendor_to_payment() {
   if (!vendors_.get_equal(payment_.vendor_code)) return false;
-  if (payment_.vendor_code != accepted_vendor_) {
-    accepted_vendor_ = payment_.vendor_code;
-    accepted_invoice_.clear();
+  if (payment_.vendor_code != figures_of_.vendor_code) {
+    figures_of_ = {};
     payment_.payee.address = {};
   }
   if (payment_.payee.name.is_blank()) payment_.payee.name = vendors_->name;
@@ -100,30 +110,59 @@ bool InvoicePayment::apply_vendor_to_payment() {
 bool InvoicePayment::check_invoice() {
   const Position message_at = form_.field(payment_.invoice_number).beside().right(1);
   terminal_.blank(message_at, length_of(INVOICE_NOT_FOUND));
-  if (payment_.invoice_number == accepted_invoice_) return true;
-  if (invoices_.get_equal(payment_.vendor_code, payment_.invoice_number)) {
-    return fill_payment_from_invoice();
+  if (payment_key() == figures_of_) return true;
+  if (!invoices_.get_equal(payment_.vendor_code, payment_.invoice_number)) {
+    terminal_.print(message_at, INVOICE_NOT_FOUND, ERROR_COLORS);
+    return false;
   }
-  terminal_.print(message_at, INVOICE_NOT_FOUND, ERROR_COLORS);
-  return false;
+  if (invoices_->status == CANCELLED) return refuse_with(INVOICE_CANCELLED);
+  return fill_payment_from_invoice();
 }
 
 bool InvoicePayment::fill_payment_from_invoice() {
   const auto payment = payment_in_full(*invoices_, state_.system_date());
-  if (!payment) return false;
+  if (!payment) return refuse_with(TOO_LARGE);
   payment_ = *payment;
+  figures_of_ = payment_key();
+  bound_ending_balance();
   display_all_fields(state_);
   return true;
 }
 
 bool InvoicePayment::update_totals() {
-  if (!recompute_payment_totals(payment_)) return false;
+  if (!recompute_payment_totals(payment_)) return refuse_with(TOO_LARGE);
   for (const FieldValue sum :
        {payment_.total_to_apply.window(), payment_.ending_balance.window()}) {
     offer_present_value(sum);
     redisplay(state_, sum);
   }
   return true;
+}
+
+// The totals are worked out for the clerk. Typing over them cannot make a payment say two things.
+bool InvoicePayment::check_total_to_apply() {
+  const std::optional<Text<11>> total = total_to_apply_of(payment_);
+  if (!total) return refuse_with(TOO_LARGE);
+  if (agree_to_the_cent(payment_.total_to_apply, *total)) return true;
+  return refuse_with(concat("Total to apply must be ", trim(*total), "."));
+}
+
+// An ending balance past zero is refused by the field's bounds; one typed within them may still
+// hide a payment of more than the balance.
+bool InvoicePayment::check_ending_balance() {
+  const std::optional<Text<11>> ending = ending_balance_of(payment_);
+  if (!ending) return refuse_with(TOO_LARGE);
+  if (agree_to_the_cent(payment_.ending_balance, *ending)) return true;
+  if (is_within_bounds(form_.field(payment_.ending_balance), *ending)) {
+    return refuse_with(concat("Ending balance must be ", trim(*ending), "."));
+  }
+  const std::string_view limit = is_credit_note(payment_) ? "at least " : "at most ";
+  return refuse_with(concat("Total to apply may be ", limit, trim(payment_.balance), "."));
+}
+
+bool InvoicePayment::refuse_with(std::string_view message) {
+  terminal_.show_message_line(MESSAGE_ROW, message, ERROR_COLORS);
+  return false;
 }
 
 // The last payment's key and totals are of no use for another, so F10 has nothing to repeat there.
@@ -133,6 +172,16 @@ void InvoicePayment::set_payment_field_defaults() {
   form_.field(payment_.total_to_apply).previous_value.clear();
   form_.field(payment_.ending_balance).previous_value.clear();
   form_.unprotect(payment_.payee);
+  figures_of_ = {};
+  bound_ending_balance();
+}
+
+// By the balance that the form holds: none yet in a new payment or a search.
+void InvoicePayment::bound_ending_balance() {
+  Field& ending = form_.field(payment_.ending_balance);
+  const AmountBounds bounds = ending_balance_bounds(payment_);
+  ending.minimum = bounds.minimum;
+  ending.maximum = bounds.maximum;
 }
 
 // Lets F10 bring the value back after it has been typed over.

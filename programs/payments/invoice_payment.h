@@ -23,7 +23,6 @@ class InvoicePayment final : public ProgramHooks {
   HookStatus hook_before_update() override;
   FileStatus hook_main_file_io(FileCallBlock& call) override;
   Lookup hook_lookup_setup(const Field& field) override;
-  void hook_after_field_display(Field& field) override;
 
  private:
   HookStatus check_field(const AcceptedField& entry) override;
@@ -31,7 +30,11 @@ class InvoicePayment final : public ProgramHooks {
   bool check_invoice();
   bool fill_payment_from_invoice();
   bool update_totals();
+  bool check_total_to_apply();
+  bool check_ending_balance();
+  bool refuse_with(std::string_view message);
   void set_payment_field_defaults();
+  void bound_ending_balance();
   void offer_present_value(FieldValue member);
 
   InvoicePaymentFile payments_{state_.files};
@@ -39,9 +42,15 @@ class InvoicePayment final : public ProgramHooks {
   PostedInvoiceFile invoices_{state_.files};
   VendorFile vendors_{state_.files};
 
-  // Whose address and whose figures the form holds, whatever has been typed and refused since.
-  Text<4> accepted_vendor_;
-  Text<10> accepted_invoice_;
+  // The invoice whose payee and figures the form holds: the one it was filled from, or the one that
+  // the payment under Change names. Nobody's in a new payment, or once another vendor is named.
+  struct InvoiceKey {
+    Text<4> vendor_code;
+    Text<10> invoice_number;
+    bool operator==(const InvoiceKey&) const = default;
+  };
+  InvoiceKey figures_of_;
+  InvoiceKey payment_key() const { return {payment_.vendor_code, payment_.invoice_number}; }
 };
 
 }  // namespace zemlo

@@ -8,11 +8,25 @@ namespace {
 constexpr std::string_view NEGATIVE = "0";
 constexpr std::string_view NOT_NEGATIVE = "1";
 
+// The widest amounts that an amount text holds.
+constexpr std::string_view MOST_OWED = "99999999.99";
+constexpr std::string_view MOST_CREDITED = "-9999999.99";
+
 double open_discount(const PostedInvoiceRecord& invoice, const Date& today) {
   const bool in_time = invoice.terms.discount_date.yymmdd() >= today.yymmdd();
   const bool is_owed = invoice.amount.number() > 0 && invoice.balance.number() > 0;
   if (!in_time || !is_owed) return 0;
   return invoice.amount.number() * invoice.terms.discount_percent.number() / 100;
+}
+
+std::optional<Text<11>> amount_text(double amount) {
+  Text<11> text;
+  if (!store_amount(text, amount)) return std::nullopt;
+  return text;
+}
+
+std::optional<Text<11>> balance_less(const Text<11>& balance, const Text<11>& total) {
+  return amount_text(balance.number() - total.number());
 }
 
 }  // namespace
@@ -36,14 +50,30 @@ std::optional<InvoicePaymentRecord> payment_in_full(const PostedInvoiceRecord& i
   return payment;
 }
 
-bool recompute_payment_totals(InvoicePaymentRecord& payment) {
-  Text<11> total;
-  const bool fits =
-      store_amount(total, payment.amount_to_pay.number() + payment.discount_taken.number()) &&
-      store_amount(payment.ending_balance, payment.balance.number() - total.number());
-  if (fits) payment.total_to_apply = total;
-  return fits;
+std::optional<Text<11>> total_to_apply_of(const InvoicePaymentRecord& payment) {
+  return amount_text(payment.amount_to_pay.number() + payment.discount_taken.number());
 }
+
+std::optional<Text<11>> ending_balance_of(const InvoicePaymentRecord& payment) {
+  return balance_less(payment.balance, payment.total_to_apply);
+}
+
+bool recompute_payment_totals(InvoicePaymentRecord& payment) {
+  const std::optional<Text<11>> total = total_to_apply_of(payment);
+  const std::optional<Text<11>> ending =
+      total ? balance_less(payment.balance, *total) : std::nullopt;
+  if (!ending) return false;
+  payment.total_to_apply = *total;
+  payment.ending_balance = *ending;
+  return true;
+}
+
+AmountBounds ending_balance_bounds(const InvoicePaymentRecord& payment) {
+  if (is_credit_note(payment)) return {.minimum = MOST_CREDITED, .maximum = "0"};
+  return {.minimum = "0", .maximum = MOST_OWED};
+}
+
+bool is_credit_note(const InvoicePaymentRecord& payment) { return payment.balance.number() < 0; }
 
 void save_negative_amount(InvoicePaymentRecord& payment) {
   const bool is_negative = payment.amount_to_pay.number() < 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "records/invoice_payment.h"
 #include "records/posted_invoice.h"
@@ -13,9 +14,23 @@ namespace zemlo {
 std::optional<InvoicePaymentRecord> payment_in_full(const PostedInvoiceRecord& invoice,
                                                     const Date& today);
 
+// What the amount to pay and the discount come off the balance as, and what that leaves of it.
+// Nothing when the figure would not fit.
+std::optional<Text<11>> total_to_apply_of(const InvoicePaymentRecord& payment);
+std::optional<Text<11>> ending_balance_of(const InvoicePaymentRecord& payment);
+
 // Makes the total to apply and the ending balance follow the amount to pay and the discount. When
 // either would not fit, both stay as they were.
 bool recompute_payment_totals(InvoicePaymentRecord& payment);
+
+// A payment never carries the balance past zero: an invoice's ends at or above it, a credit
+// note's at or below it.
+struct AmountBounds {
+  std::string_view minimum;
+  std::string_view maximum;
+};
+AmountBounds ending_balance_bounds(const InvoicePaymentRecord& payment);
+bool is_credit_note(const InvoicePaymentRecord& payment);
 
 // A negative amount to pay is kept a second time, under a flag, and that copy is the one that holds
 // when the payment is read again.

@@ -74,9 +74,105 @@ TEST_F(InvoicePaymentTest, TotalsFollowAndStopAnOverpayment) {
 
   clerk.press(UP, UP).fill("amount_to_pay", "99999999.99");
   EXPECT_EQ(clerk.field_in_hand(), "amount_to_pay");
+  EXPECT_THAT(clerk.row(25), HasSubstr("The payment's figures would not fit in their fields."));
   clerk.press(CTRL_HOME).fill("amount_to_pay", "100");
   EXPECT_EQ(clerk.text_at({20, 40}, 11), "     125.00");
   EXPECT_EQ(clerk.text_at({21, 40}, 11), "     375.00");
+}
+
+TEST_F(InvoicePaymentTest, RefusesTypedTotalsThatDisagreeAndSaysWhatTheyMustBe) {
+  struct Case {
+    const char* amount;
+    const char* total;
+    const char* ending;
+    const char* refused_at;
+    const char* message;
+  };
+  for (const Case& each : {
+           Case{"900", "910", "0", "ending_balance", "Total to apply may be at most 500.00."},
+           {"300", "400", "", "total_to_apply", "Total to apply must be 310.00."},
+           {"300", "310", "190.01", "ending_balance", "Ending balance must be 190.00."},
+       }) {
+    SCOPED_TRACE(concat(each.amount, " ", each.total, " ", each.ending));
+    clerk.press(F1);
+    name_invoice("ACME", "A-7001");
+    clerk.fill("amount_to_pay", each.amount).fill("total_to_apply", each.total);
+    if (*each.ending != 0) clerk.fill("ending_balance", each.ending);
+    clerk.press(F9);
+    EXPECT_EQ(clerk.field_in_hand(), each.refused_at);
+    EXPECT_THAT(clerk.row(25), HasSubstr(each.message));
+    clerk.press(ESC);
+  }
+  EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
+
+  clerk.press(F1);
+  name_invoice("ACME", "A-7001");
+  clerk.fill("amount_to_pay", "300").fill("total_to_apply", "310").fill("ending_balance", "190");
+  clerk.fill("current_period", "Y");
+  const InvoicePaymentRecord payment = only_payment();
+  EXPECT_EQ(concat(payment.amount_to_pay, payment.discount_taken, payment.total_to_apply,
+                   payment.ending_balance),
+            "     300.00      10.00     310.00     190.00");
+}
+
+// Taking the credit is a negative payment, so its ending balance stays at or below zero.
+TEST_F(InvoicePaymentTest, TakesPartOfACreditNoteButNeverMoreThanItHolds) {
+  PostedInvoiceRecord credit = installation.find<PostedInvoiceRecord>("DESK", "D-310");
+  credit.invoice_number = "D-312";
+  credit.amount = credit.balance = "    -100.00";
+  installation.put(credit);
+
+  clerk.press(F1);
+  name_invoice("DESK", "D-312");
+  clerk.fill("amount_to_pay", "-120").press(F9);
+  EXPECT_EQ(clerk.field_in_hand(), "ending_balance");
+  EXPECT_EQ(clerk.value("ending_balance"), "20.00");
+  clerk.fill("ending_balance", "0");
+  EXPECT_EQ(clerk.field_in_hand(), "ending_balance");
+  EXPECT_THAT(clerk.row(25), HasSubstr("Total to apply may be at least -100.00."));
+  clerk.press(ESC);
+  EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
+
+  add_payment("DESK", "D-312", "-20");
+  const auto figures = [this] {
+    const InvoicePaymentRecord payment = only_payment();
+    return concat(payment.amount_to_pay, payment.total_to_apply, payment.ending_balance);
+  };
+  EXPECT_EQ(figures(), "     -20.00     -20.00     -80.00");
+  clerk.press(F4, F9, F2).fill("amount_to_pay", "-30").press(F9);
+  EXPECT_EQ(figures(), "     -30.00     -30.00     -70.00");
+
+  // An invoice's balance is bounded the other way again.
+  clerk.press(ESC, F1);
+  name_invoice("ACME", "A-7001");
+  clerk.fill("discount_taken", "25").press(F9);
+  EXPECT_EQ(clerk.field_in_hand(), "ending_balance");
+}
+
+TEST_F(InvoicePaymentTest, RefusesACancelledInvoiceButPaysAHeldOne) {
+  clerk.press(F1);
+  name_invoice("DESK", "D-311");
+  EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
+  EXPECT_THAT(clerk.row(25), HasSubstr("Invoice record has been cancelled."));
+  EXPECT_EQ(clerk.value("balance"), "");
+
+  clerk.press(CTRL_HOME);
+  name_invoice("WAVE", "W-88");
+  clerk.press(F9).fill("current_period", "Y");
+  EXPECT_EQ(only_payment().balance, "     425.00");
+}
+
+TEST_F(InvoicePaymentTest, SaysWhyAnInvoiceTooLargeToPayIsRefused) {
+  PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  invoice.terms.discount_percent = "99.99";
+  invoice.amount = "99999999.99";
+  invoice.balance = "       1.00";
+  installation.put(invoice);
+
+  clerk.press(F1);
+  name_invoice("ACME", "A-7001");
+  EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
+  EXPECT_THAT(clerk.row(25), HasSubstr("The payment's figures would not fit in their fields."));
 }
 
 TEST_F(InvoicePaymentTest, PutsBackASavedAmountOnlyWhileThePaymentIsNegative) {
