@@ -80,11 +80,15 @@ void open_or_create_work_file(DataFile& file) {
   const bool missing = file_exists(index_path) == FILE_NOT_FOUND;
   const std::string header = missing ? read_creation_header(file) : "";
   FileCallBlock call{.operation = missing ? OP_CREATE : OP_OPEN, .index_header = header};
-  if (file.access(call) == STATUS_SUCCESS) return;
-  throw RunTimeError(
-      ERROR_WORK_FILE,
-      concat("Your work file ", file.file_name(), " cannot be ", missing ? "created." : "opened."),
-      describe_call(call));
+  const std::string failure =
+      concat("Your work file ", file.file_name(), " cannot be ", missing ? "created." : "opened.");
+  try {
+    if (file.access(call) == STATUS_SUCCESS) return;
+  } catch (const RunTimeError& error) {
+    // The reason stays, under the number that tells the clerk whose file it is.
+    throw RunTimeError(ERROR_WORK_FILE, concat(failure, " ", error.what()), error.call());
+  }
+  throw RunTimeError(ERROR_WORK_FILE, failure, describe_call(call));
 }
 
 }  // namespace zemlo

@@ -11,7 +11,9 @@
 namespace zemlo {
 namespace {
 
+using testing::AllOf;
 using testing::Property;
+using testing::StrEq;
 using testing::Throws;
 
 class WorkFileTest : public DataFolderTest {
@@ -89,7 +91,12 @@ TEST_F(WorkFileTest, AMissingOrUnusableDefinitionCreatesNothing) {
 TEST_F(WorkFileTest, AFileWhoseRecordsAreGoneIsReportedAndNotMadeAnew) {
   define_invoices("454", "N", {1, 1, 14});
   std::ofstream(index_path()).put('x');
-  expect_open_fails(ERROR_FILE_NOT_FOUND);
+  EXPECT_THAT([&] { open_or_create_work_file(invoices); },
+              Throws<RunTimeError>(AllOf(
+                  Property(&RunTimeError::number, ERROR_WORK_FILE),
+                  Property(&RunTimeError::what,
+                           StrEq("Your work file APINVABC cannot be opened. The file APINVABC is "
+                                 "missing. Ask your administrator to check the installation.")))));
 }
 
 TEST_F(WorkFileTest, NothingIsCreatedForAModuleThatIsNotInstalled) {
