@@ -27,6 +27,8 @@ Records read_records(const DataFile& file, std::istream& lines) {
   const int length = file.record_buffer().width();
   Records records;
   for (std::string line; std::getline(lines, line);) {
+    // A line that was left out by mistake would otherwise become a record of blanks.
+    if (line.empty()) throw bad_line(file, records.size(), "it is empty");
     const std::optional<std::string> record = from_utf8(line);
     if (!record) throw bad_line(file, records.size(), "a character is not in code page 437");
     if (length_of(*record) > length) {

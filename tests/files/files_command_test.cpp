@@ -61,6 +61,7 @@ TEST_F(InstallationTest, ReplaceOverwritesInPlaceAndAddsTheRest) {
 TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
   ASSERT_EQ(run({"load", folder, "PBSHAND"}, "AAfirst\n"), 0);
   const std::vector<std::pair<std::string, std::string>> cases{
+      {"", "line 2: it is empty"},
       {std::string(28, 'x'), "line 2: too long"},
       {"AAagain", "line 2: duplicate key"},
       {"BBagain", "line 2: duplicate key"},
