@@ -20,10 +20,17 @@ function(zemlo_executable name main_file library)
 endfunction()
 
 # zemlo_data_folder(folder): puts a folder at share/zemlo/, in the build tree as when installed.
+# The build tree gets copies, which follow the sources, so that nothing done to it reaches them.
 function(zemlo_data_folder folder)
-  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/zemlo)
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_BINARY_DIR}/share/zemlo/${folder}
-       SYMBOLIC)
+  set(copy ${PROJECT_BINARY_DIR}/share/zemlo/${folder})
+  if(IS_SYMLINK ${copy})
+    file(REMOVE ${copy})  # the link of an older build tree, not what it points to
+  endif()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder}
+       ${PROJECT_SOURCE_DIR}/${folder}/*)
+  foreach(file IN LISTS files)
+    configure_file(${PROJECT_SOURCE_DIR}/${folder}/${file} ${copy}/${file} COPYONLY)
+  endforeach()
   install(DIRECTORY ${folder} DESTINATION share/zemlo)
 endfunction()
 

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "records/catalogue.h"
 #include "tests/files/files_command_fixture.h"
@@ -137,6 +139,26 @@ TEST_F(FilesCommandTest, TheExecutableFindsItsSampleAndReportsAFullDisk) {
   EXPECT_TRUE(succeeds("dump agency CLIENT | grep -q ^BOLT"));
   EXPECT_TRUE(succeeds("--help | grep -q dump"));
   EXPECT_FALSE(succeeds("dump agency CLIENT >/dev/full 2>/dev/null"));
+}
+
+std::string file_bytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Whatever is done to the build tree, the sources stay as they are.
+TEST(BuildTree, HoldsCopiesOfTheHelpAndTheSample) {
+  for (const char* folder : {"help", "sample"}) {
+    const fs::path sources = fs::path(ZEMLO_SOURCE_DIR) / folder;
+    const fs::path copies = fs::path(ZEMLO_BIN_DIR) / "../share/zemlo" / folder;
+    for (const fs::directory_entry& source : fs::recursive_directory_iterator(sources)) {
+      if (!source.is_regular_file()) continue;
+      const fs::path copy = copies / fs::relative(source.path(), sources);
+      ASSERT_TRUE(fs::exists(copy)) << copy;
+      EXPECT_FALSE(fs::equivalent(source.path(), copy)) << copy;
+      EXPECT_EQ(file_bytes(copy), file_bytes(source.path())) << copy;
+    }
+  }
 }
 
 }  // namespace
