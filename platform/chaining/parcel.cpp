@@ -1,5 +1,6 @@
 #include "platform/chaining/parcel.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 
@@ -52,6 +53,7 @@ std::optional<Parcel> unwrap(std::string_view bytes) {
 }  // namespace
 
 Descriptor leave_parcel(ParcelSlot slot, const Parcel& parcel) {
+  if (fcntl(slot, F_GETFD) != -1) throw std::system_error(EBUSY, std::generic_category());
   const std::string bytes = wrap(parcel);
   const Descriptor file(memfd_create("zemlo", MFD_CLOEXEC));
   if (file.number() < 0 || write(file.number(), bytes.data(), bytes.size()) != std::ssize(bytes) ||

@@ -12,10 +12,12 @@ namespace zemlo {
 
 using Parcel = std::vector<std::string>;
 
-// Far above the descriptors that a program opens for itself.
-enum ParcelSlot : int { HANDOVER_SLOT = 100, TERMINAL_SLOT = 101 };
+// Below the limit of 64 open files that a program may be started with, and above the descriptors
+// that it opens for itself.
+enum ParcelSlot : int { HANDOVER_SLOT = 62, TERMINAL_SLOT = 63 };
 
-// The parcel lies in its slot for as long as the result lives. Throws std::system_error.
+// The parcel lies in its slot for as long as the result lives. Throws std::system_error, also
+// when the slot holds a file of this program's own.
 [[nodiscard]] Descriptor leave_parcel(ParcelSlot slot, const Parcel& parcel);
 
 // Empties the slot. Nothing when it held no parcel, or a damaged one.
