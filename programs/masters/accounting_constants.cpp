@@ -58,7 +58,13 @@ FileStatus AccountingConstants::hook_main_file_io(FileCallBlock& call) {
   if (call.operation == OP_INSERT || call.operation == OP_UPDATE) {
     constants_->key = AccountingConstantsRecord::ONLY_KEY;
   }
-  return constants_.access(call);
+  const FileStatus status = constants_.access(call);
+  const bool read = call.operation == OP_GET_FIRST || call.operation == OP_GET_EQUAL;
+  if (read && status == STATUS_SUCCESS) {
+    old_period_month_ = constants_->period_month;
+    old_period_year_ = constants_->period_year;
+  }
+  return status;
 }
 
 Lookup AccountingConstants::hook_lookup_setup(const Field& field) {

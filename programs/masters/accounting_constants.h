@@ -33,6 +33,10 @@ class AccountingConstants final : public ProgramHooks {
 
   AccountingConstantsFile constants_{state_.files};
   GlAccountFile gl_accounts_{state_.files};
+
+  // The period as the file held it when the record was read, which every pass is held against.
+  Text<2> old_period_month_;
+  Text<2> old_period_year_;
 };
 
 }  // namespace zemlo

@@ -38,8 +38,9 @@ std::optional<std::string> read_period_change_word(Terminal& terminal, Position 
 }  // namespace
 
 void AccountingConstants::guard_accounting_period() {
-  const AccountingConstantsRecord stored = constants_.stored();
-  if (stored.period_month.is_blank() || stored.period_yymm() == constants_->period_yymm()) return;
+  const bool period_changed =
+      constants_->period_month != old_period_month_ || constants_->period_year != old_period_year_;
+  if (old_period_month_.is_blank() || !period_changed) return;
   if (!is_period_change_allowed()) restore_accounting_period();
 }
 
@@ -55,9 +56,8 @@ bool AccountingConstants::is_period_change_allowed() {
 }
 
 void AccountingConstants::restore_accounting_period() {
-  const AccountingConstantsRecord stored = constants_.stored();
-  constants_->period_month = stored.period_month;
-  constants_->period_year = stored.period_year;
+  constants_->period_month = old_period_month_;
+  constants_->period_year = old_period_year_;
   redisplay(state_, constants_->period_month);
   redisplay(state_, constants_->period_year);
 }

@@ -19,7 +19,13 @@ HookStatus VendorMaintenance::hook_open_files() {
 }
 
 HookStatus VendorMaintenance::hook_before_change() {
+  old_vendor_code_ = vendors_->code;
   show_class_description("");
+  return HOOK_GO_ON;
+}
+
+HookStatus VendorMaintenance::hook_before_delete() {
+  old_vendor_code_ = vendors_->code;
   return HOOK_GO_ON;
 }
 

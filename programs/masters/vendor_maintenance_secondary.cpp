@@ -1,5 +1,6 @@
 // How the secondary vendor file is kept in step.
 #include <array>
+#include <utility>
 
 #include "engine/painting.h"
 #include "programs/masters/vendor_maintenance.h"
@@ -27,24 +28,32 @@ constexpr std::array DAMAGE_NOTICE{
 // A vendor and its twin land together, whenever the program may die. A secondary file that was out
 // of step already does not hold up the vendor: it can be rebuilt from the vendors.
 FileStatus VendorMaintenance::hook_main_file_io(FileCallBlock& call) {
-  if (!is_write(call.operation)) return vendors_.access(call);
-  const Text<4> old_vendor_code = vendors_.stored().code;
+  if (!is_write(call.operation)) return read_vendor(call);
 
   Transaction transaction = state_.files.begin_transaction();
   const FileStatus status = vendors_.access(call);
+  other_version_follows_ = status == STATUS_CONFLICT;
   if (status != STATUS_SUCCESS) return status;
-  const bool in_step = sync_secondary_vendor_file(call.operation, old_vendor_code);
+  const bool in_step = sync_secondary_vendor_file(call.operation);
   transaction.commit();
 
   if (!in_step) report_secondary_vendor_damage();
   return STATUS_SUCCESS;
 }
 
-bool VendorMaintenance::sync_secondary_vendor_file(FileOperation write,
-                                                   std::string_view old_vendor_code) {
+// Another workstation may have given the vendor a new code, and its twin with it.
+FileStatus VendorMaintenance::read_vendor(FileCallBlock& call) {
+  const FileStatus status = vendors_.access(call);
+  if (std::exchange(other_version_follows_, false) && status == STATUS_SUCCESS) {
+    old_vendor_code_ = vendors_->code;
+  }
+  return status;
+}
+
+bool VendorMaintenance::sync_secondary_vendor_file(FileOperation write) {
   if (write == OP_INSERT) return add_secondary_vendor();
-  if (write == OP_UPDATE) return update_secondary_vendor(old_vendor_code);
-  return delete_secondary_vendor(old_vendor_code);
+  if (write == OP_UPDATE) return update_secondary_vendor();
+  return delete_secondary_vendor();
 }
 
 bool VendorMaintenance::add_secondary_vendor() {
@@ -52,14 +61,14 @@ bool VendorMaintenance::add_secondary_vendor() {
   return twins_.insert() == STATUS_SUCCESS;
 }
 
-bool VendorMaintenance::update_secondary_vendor(std::string_view old_vendor_code) {
-  if (!twins_.get_equal(old_vendor_code)) return false;
+bool VendorMaintenance::update_secondary_vendor() {
+  if (!twins_.get_equal(old_vendor_code_)) return false;
   *twins_ = copy_vendor_to_secondary(*vendors_);
   return twins_.update() == STATUS_SUCCESS;
 }
 
-bool VendorMaintenance::delete_secondary_vendor(std::string_view old_vendor_code) {
-  return twins_.get_equal(old_vendor_code) && twins_.remove() == STATUS_SUCCESS;
+bool VendorMaintenance::delete_secondary_vendor() {
+  return twins_.get_equal(old_vendor_code_) && twins_.remove() == STATUS_SUCCESS;
 }
 
 void VendorMaintenance::report_secondary_vendor_damage() {
