@@ -6,6 +6,7 @@
 
 #include "platform/code_page.h"
 #include "records/catalogue.h"
+#include "records/invoice_payment.h"
 #include "records/manual_check.h"
 #include "records/media_billing_log.h"
 #include "records/production_billing_log.h"
@@ -46,6 +47,17 @@ void check_balance(const Record& record, const Lines& lines) {
           image_of(record));
 }
 
+// What a payment applies is its amount and its discount, and it takes the balance no further than
+// zero, from either side.
+void check_payment(const InvoicePaymentRecord& payment) {
+  const Cents balance = cents_in(payment.balance);
+  const Cents total = cents_in(payment.total_to_apply);
+  const Cents ending = cents_in(payment.ending_balance);
+  require(total == cents_in(payment.amount_to_pay) + cents_in(payment.discount_taken) &&
+              ending == balance - total && (balance < 0 ? ending <= 0 : ending >= 0),
+          "A payment's figures disagree.", image_of(payment));
+}
+
 void check_saved_record(const FileDescription& file, std::string_view image) {
   check_key(file, image);
   if (holds_records_of<UnpostedInvoiceRecord>(file)) {
@@ -54,6 +66,8 @@ void check_saved_record(const FileDescription& file, std::string_view image) {
   } else if (holds_records_of<ManualCheckRecord>(file)) {
     const auto check = record_from<ManualCheckRecord>(image);
     check_balance(check, check.lines);
+  } else if (holds_records_of<InvoicePaymentRecord>(file)) {
+    check_payment(record_from<InvoicePaymentRecord>(image));
   }
 }
 
