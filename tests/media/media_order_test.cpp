@@ -206,6 +206,30 @@ TEST_F(BillingScreenTest, ARefusedValueNeitherSlipsThroughNorCountsAsAChange) {
   EXPECT_EQ(clerk.value("vendor_net"), "850.00");
 }
 
+// The figures follow the billing type of the last media type found, and the screen names that one.
+TEST_F(BillingScreenTest, AMediaTypeThatIsNotFoundLeavesTheBillingTypeInUseNamed) {
+  MediaBillingRecord gone = billing("GZ-SPRING-02");
+  gone.media_type = "PODCAST";
+  installation.put(gone);
+  const auto billing_type = [&] { return std::string(trim(clerk.text_at({13, 17}, 62))); };
+
+  change_order("GZ-SPRING").press(PAGE_DOWN, PAGE_DOWN);
+  ASSERT_EQ(clerk.value("mb_contract"), "GZ-SPRING-02");
+  EXPECT_THAT(clerk.row(5), HasSubstr("*** Not in medi"));
+  EXPECT_EQ(billing_type(), "Gross (bill commission or markup)");
+  clerk.fill("vendor_gross", "2000");
+  EXPECT_EQ(concat(clerk.value("client_commission"), " ", clerk.value("client_markup")),
+            "300.00 0.00");
+
+  clerk.press(CTRL_HOME).fill("media_type", "SMOKE");
+  EXPECT_EQ(clerk.field_in_hand(), "media_type");
+  EXPECT_EQ(billing_type(), "Gross (bill commission or markup)");
+  clerk.fill("media_type", "TV");
+  EXPECT_EQ(billing_type(), "Rebate (markup of gross less commission)");
+  EXPECT_EQ(concat(clerk.value("client_markup"), " ", clerk.value("client_rebate")),
+            "200.00 -300.00");
+}
+
 TEST_F(BillingScreenTest, AmountsWorkedOutFromARefusedValueFollowItsCorrection) {
   start_order("WV-1");
   enter_placement("TV", "1000").type("50x").press(UP).fill("vendor_gross", "2000");
