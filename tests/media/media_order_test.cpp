@@ -137,6 +137,17 @@ TEST_F(MediaOrderTest, FindsOnlyMediaOrdersAndShowsTheirFirstRecord) {
   EXPECT_EQ(trim(clerk.row(13)), "Client billing:") << "no media type, no billing type";
 }
 
+// Change and Add open them again themselves, so no clerk meets the difference; the modes show it.
+TEST_F(MediaOrderTest, ARecordFoundHasTheBillingLinesThatANetTypeClosedOpen) {
+  change_order("GZ-SPRING").press(PAGE_DOWN).fill("media_type", "RADIO");
+  ASSERT_FALSE(clerk.field("client_commission").can_be_entered());
+  clerk.press(F9, ESC, F4).fill("contract", "GZ-SPRING");
+  ASSERT_EQ(billing("GZ-SPRING-01").media_type, "RADIO");
+  for (const char* line : {"client_commission", "client_markup", "client_rebate"}) {
+    EXPECT_TRUE(clerk.field(line).can_be_entered()) << line;
+  }
+}
+
 TEST_F(MediaOrderTest, ListsTheMediaTypesOfItsClientOnly) {
   clerk.press(F1).fill("vendor_code", "WAVE").fill("client", "FERN").fill("contract", "F");
   clerk.fill_date("date", "03-15-26").fill("estimate", "1").go_to("media_type").press(F2);
