@@ -99,14 +99,19 @@ bool BillingScreen::show_client_name() {
   return found;
 }
 
-// False when the client has no such media type.
+// False when the client has no such media type. The figures go on following the billing type they
+// had, so the name of that type stays on the screen; only a record without a media type names none.
 bool BillingScreen::show_media_type() {
   *media_types_ = {};
-  const bool found = !record_.media_type.is_blank() &&
-                     media_types_.get_equal(record_.client_code, record_.media_type);
+  const bool is_blank = record_.media_type.is_blank();
+  const bool found = !is_blank && media_types_.get_equal(record_.client_code, record_.media_type);
   display_.show_media_type_name(media_types_->name);
-  if (found) billing_type_ = billing_type_of(*media_types_);
-  display_.show_billing_type(found ? billing_type_name(billing_type_) : "");
+  if (found) {
+    billing_type_ = billing_type_of(*media_types_);
+    display_.show_billing_type(billing_type_name(billing_type_));
+  } else if (is_blank) {
+    display_.show_billing_type("");
+  }
   return found;
 }
 

@@ -51,7 +51,8 @@ class BillingScreen {
   void after_field_display(const Field& field);
   Lookup lookup_for(const Field& field);
 
-  void clear_screen_areas();
+  // Before the order or invoice is written.
+  virtual void clear_screen_areas();
   void keep_or_delete_billing_records();
 
  protected:

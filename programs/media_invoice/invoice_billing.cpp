@@ -31,6 +31,15 @@ void MediaInvoiceBilling::open() {
   cross_reference_.open();
 }
 
+void MediaInvoiceBilling::clear_screen_areas() {
+  const Field& client = form_.field(contract_.client_code);
+  if (form_.current_page == client.page) {
+    const Position name = client.beside();
+    state_.terminal.blank(name, LINE_WIDTH - name.column + 1);
+  }
+  BillingScreen::clear_screen_areas();
+}
+
 void MediaInvoiceBilling::refer_to_invoice() {
   record_.vendor_code = invoice_.vendor_code;
   record_.invoice_number = invoice_.invoice_number;

@@ -16,6 +16,8 @@ class MediaInvoiceBilling final : public BillingScreen {
   MediaInvoiceBilling(FormState& state, UnpostedInvoiceRecord& invoice);
 
   void open() override;
+  // An invoice also blanks the name of its client.
+  void clear_screen_areas() override;
 
   // Puts the invoice's vendor and number into the record in hand. That alone does not get it filed.
   void refer_to_invoice();

@@ -46,10 +46,14 @@ HookStatus MediaInvoice::hook_event(EngineEvent event) {
   return InvoiceEntry::hook_event(event);
 }
 
+// A vendor without a separate check closes the payee name; it is open again once the invoice is
+// on its way to the file.
 HookStatus MediaInvoice::hook_before_insert() {
   const HookStatus status = InvoiceEntry::hook_before_insert();
-  if (status == HOOK_GO_ON) billing_.clear_screen_areas();
-  return status;
+  if (status != HOOK_GO_ON) return status;
+  form_.unprotect(invoice_.payee.name);
+  billing_.clear_screen_areas();
+  return HOOK_GO_ON;
 }
 
 HookStatus MediaInvoice::hook_match_record() {

@@ -47,7 +47,9 @@ HookStatus MediaOrder::hook_before_search_entry() {
   return HOOK_GO_ON;
 }
 
+// Every candidate starts from the billing fields' own modes, whatever the last media type closed.
 HookStatus MediaOrder::hook_match_record() {
+  billing_.reset_billing_field_modes();
   if (order_.kind_letter != KIND_MEDIA) return HOOK_REFUSE;
   billing_.find_contract_billing_records();
   return HOOK_GO_ON;

@@ -149,6 +149,16 @@ TEST_F(MediaInvoiceTest, UnbalancedDebitsLeadBackToTheFirstPage) {
   EXPECT_THAT(log(), SizeIs(2)) << "the first record took the invoice number, once";
 }
 
+// The vendor's own name stands for the payee, until the invoice is on its way to the file.
+TEST_F(MediaInvoiceTest, AnInvoiceOnItsWayToTheFileOpensItsPayeeName) {
+  start_invoice(clerk);
+  ASSERT_FALSE(clerk.field("payee_name").can_be_entered());
+  clerk.records.fail("APINVUSR", OP_INSERT, STATUS_DUPLICATE_KEY);
+  clerk.press(F9);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Record already exists."));
+  EXPECT_TRUE(clerk.field("payee_name").can_be_entered());
+}
+
 TEST_F(MediaInvoiceTest, AChangeKeepsTheCommissionUntilTheVendorChanges) {
   start_invoice(clerk).press(PAGE_UP).fill("commission_percent", "5").press(F9, ESC);
   clerk.press(F4).fill("contract", "GZ-SPRING").press(F2, F10);

@@ -137,6 +137,17 @@ TEST_F(MediaOrderTest, FindsOnlyMediaOrdersAndShowsTheirFirstRecord) {
   EXPECT_EQ(trim(clerk.row(13)), "Client billing:") << "no media type, no billing type";
 }
 
+// Change and Add open them again themselves, so no clerk meets the difference; the modes show it.
+TEST_F(MediaOrderTest, ARecordFoundHasTheBillingLinesThatANetTypeClosedOpen) {
+  change_order("GZ-SPRING").press(PAGE_DOWN).fill("media_type", "RADIO");
+  ASSERT_FALSE(clerk.field("client_commission").can_be_entered());
+  clerk.press(F9, ESC, F4).fill("contract", "GZ-SPRING");
+  ASSERT_EQ(billing("GZ-SPRING-01").media_type, "RADIO");
+  for (const char* line : {"client_commission", "client_markup", "client_rebate"}) {
+    EXPECT_TRUE(clerk.field(line).can_be_entered()) << line;
+  }
+}
+
 TEST_F(MediaOrderTest, ListsTheMediaTypesOfItsClientOnly) {
   clerk.press(F1).fill("vendor_code", "WAVE").fill("client", "FERN").fill("contract", "F");
   clerk.fill_date("date", "03-15-26").fill("estimate", "1").go_to("media_type").press(F2);
@@ -204,6 +215,30 @@ TEST_F(BillingScreenTest, ARefusedValueNeitherSlipsThroughNorCountsAsAChange) {
   clerk.press(ENTER);
   EXPECT_THAT(clerk.row(23), HasSubstr("too large"));
   EXPECT_EQ(clerk.value("vendor_net"), "850.00");
+}
+
+// The figures follow the billing type of the last media type found, and the screen names that one.
+TEST_F(BillingScreenTest, AMediaTypeThatIsNotFoundLeavesTheBillingTypeInUseNamed) {
+  MediaBillingRecord gone = billing("GZ-SPRING-02");
+  gone.media_type = "PODCAST";
+  installation.put(gone);
+  const auto billing_type = [&] { return std::string(trim(clerk.text_at({13, 17}, 62))); };
+
+  change_order("GZ-SPRING").press(PAGE_DOWN, PAGE_DOWN);
+  ASSERT_EQ(clerk.value("mb_contract"), "GZ-SPRING-02");
+  EXPECT_THAT(clerk.row(5), HasSubstr("*** Not in medi"));
+  EXPECT_EQ(billing_type(), "Gross (bill commission or markup)");
+  clerk.fill("vendor_gross", "2000");
+  EXPECT_EQ(concat(clerk.value("client_commission"), " ", clerk.value("client_markup")),
+            "300.00 0.00");
+
+  clerk.press(CTRL_HOME).fill("media_type", "SMOKE");
+  EXPECT_EQ(clerk.field_in_hand(), "media_type");
+  EXPECT_EQ(billing_type(), "Gross (bill commission or markup)");
+  clerk.fill("media_type", "TV");
+  EXPECT_EQ(billing_type(), "Rebate (markup of gross less commission)");
+  EXPECT_EQ(concat(clerk.value("client_markup"), " ", clerk.value("client_rebate")),
+            "200.00 -300.00");
 }
 
 TEST_F(BillingScreenTest, AmountsWorkedOutFromARefusedValueFollowItsCorrection) {
