@@ -55,7 +55,7 @@ bool OutsidePurchase::check_billing_job() {
 }
 
 HookStatus OutsidePurchase::check_billing_category() {
-  const auto kind_code = kind_code_of(*files_.control, record_.billing_category);
+  const auto kind_code = kind_code_of(files_.control, record_.billing_category);
   if (!kind_code || !show_billing_category()) return HOOK_REFUSE;
   const bool carried_markup = carries_markup();
   record_.kind_code = *kind_code;
