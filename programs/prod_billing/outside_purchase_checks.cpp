@@ -111,9 +111,11 @@ HookStatus OutsidePurchase::look_up_billing_vendor() {
   return HOOK_GO_ON;
 }
 
+// A reason that the status has shut is kept as it stands: the clerk could not put it right.
 HookStatus OutsidePurchase::check_cancel_reason(const Field& field) {
+  if (!field.can_be_entered()) return HOOK_GO_ON;
   if (field.value.is_blank()) {
-    if (field.can_be_entered()) terminal_.blank_row(NOTE_ROW);
+    terminal_.blank_row(NOTE_ROW);
     return HOOK_GO_ON;
   }
   if (!files_.shorthand.get_equal(field.value)) {
