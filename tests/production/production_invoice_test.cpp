@@ -121,6 +121,22 @@ TEST_F(ProductionInvoiceTest, BillsTheRenumberedInvoiceAndThenShowsItsNeighbor) 
   EXPECT_EQ(clerk.value("invoice_number"), "A-3");
 }
 
+TEST_F(ProductionInvoiceTest, ARenumberedInvoiceStillListsTheRecordsBilledUnderItsOldNumber) {
+  save_invoice("A-1", "15").press(F1);
+  name_job("BOLT", "101").fill("net", "10").press(F9, ESC, ESC, ESC);
+  change_invoice("A-1").fill("invoice_number", "A-3").press(F9);
+  EXPECT_THAT(clerk.row(9), HasSubstr("BOLT-0101 110 Invoic"));
+  EXPECT_EQ(clerk.row(6), "       $5.00 difference.");
+
+  // The new number is for the records billed from now on; the old ones keep theirs.
+  clerk.press(F1);
+  name_job("FERN", "201").fill("net", "5").press(F9, ESC);
+  EXPECT_EQ(clerk.row(6), "       $0.00 difference.");
+  std::string numbers;
+  for (const Billing& record : stored<Billing>()) numbers += record.invoice_number.view();
+  EXPECT_THAT(numbers, testing::EndsWith("A-1       A-3       "));
+}
+
 TEST_F(ProductionInvoiceTest, SummarizesTheJobsItIsBilledTo) {
   save_invoice("A-1", "3");
   change_invoice("A-1").press(F9, F1);
