@@ -21,6 +21,7 @@ constexpr InvoiceKind PRODUCTION_INVOICE{
     .paid_prompt = "Press <Esc.> to continue...",
     .new_invoice_ink = MESSAGE_COLORS,
     .credit_account_opens_debits = true,
+    .clears_texts_before_write = false,  // a saved invoice goes on to its billing form
     .other_letter = KIND_AGENCY,
     .other_name = "Agency",
     .third_name = "Media",

@@ -137,6 +137,30 @@ TEST_F(ProductionInvoiceTest, ARenumberedInvoiceStillListsTheRecordsBilledUnderI
   EXPECT_THAT(numbers, testing::EndsWith("A-1       A-3       "));
 }
 
+TEST_F(ProductionInvoiceTest, ARefusedWriteLeavesTheScreenAsTyped) {
+  const auto beside_the_form = [&] {
+    return concat(clerk.text_at({3, 21}, 20), clerk.text_at({4, 27}, 14), clerk.row(16));
+  };
+  save_invoice("A-1", "10").press(ESC, ESC);
+  enter_invoice("A-1", "10").go_to("po_number");
+  const std::string typed = beside_the_form();
+  EXPECT_THAT(typed, HasSubstr("New invoice"));
+  clerk.press(F9);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Duplicates not allowed"));
+  clerk.press(ESC);
+  EXPECT_EQ(beside_the_form(), typed);
+
+  change_invoice("A-1").go_to("po_number");
+  const std::string changed = beside_the_form();
+  installation.change_each<UnpostedInvoiceRecord>([](auto& record) {
+    record.reference = "Elsewhere";
+    return true;
+  });
+  clerk.press(F9);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Another workstation changed this record"));
+  EXPECT_EQ(beside_the_form(), changed);
+}
+
 TEST_F(ProductionInvoiceTest, SummarizesTheJobsItIsBilledTo) {
   save_invoice("A-1", "3");
   change_invoice("A-1").press(F9, F1);
