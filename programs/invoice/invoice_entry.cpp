@@ -23,7 +23,7 @@ HookStatus InvoiceEntry::hook_before_insert() {
 
 HookStatus InvoiceEntry::hook_before_update() {
   const HookStatus status = check_debits_equal_credits();
-  if (status == HOOK_GO_ON) clear_invoice_messages();
+  if (status == HOOK_GO_ON && kind_.clears_texts_before_write) clear_invoice_messages();
   return status;
 }
 

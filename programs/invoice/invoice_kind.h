@@ -28,6 +28,10 @@ struct InvoiceKind {
   // Whether an accepted credit account opens the first debit line and the account after it.
   bool credit_account_opens_debits = false;
 
+  // Whether the texts beside the form are blanked once the debits balance. Otherwise they stay
+  // until the screen is painted again, and a write that fails leaves them as the clerk saw them.
+  bool clears_texts_before_write = true;
+
   // What a posted invoice of another kind is called: `other_name` when it has `other_letter`,
   // otherwise `third_name`.
   std::string_view other_letter;

@@ -27,9 +27,9 @@ bool rewrite_with_retry(DataFile& file, const std::function<bool()>& read_and_ch
 }
 
 bool take_next_billing_serial(BillingFiles& files, int (*serial_after)(int serial)) {
-  return rewrite_with_retry(files.control, [&] {
-    if (!files.control.get_first()) return false;
-    Text<5>& counter = files.control->serial_counter;
+  return rewrite_with_retry(files.counter, [&] {
+    if (!files.counter.get_first()) return false;
+    Text<5>& counter = files.counter->serial_counter;
     files.billing->serial_number.store_right(trim(counter));
     counter.store_right(std::to_string(serial_after(integer_value(counter))));
     return true;

@@ -36,7 +36,7 @@ double fn_round_product_to_cents(double first, double second) {
 
 }  // namespace
 
-std::optional<std::string_view> kind_code_of(const ProductionBillingControlRecord& control,
+std::optional<std::string_view> kind_code_of(const BillingControl& control,
                                              std::string_view category) {
   if (holds(control.range_2, numeric_value(category))) return KIND_WITHOUT_MARKUP;
   if (holds(control.range_1, numeric_value(category))) return KIND_WITH_MARKUP;

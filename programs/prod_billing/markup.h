@@ -8,7 +8,7 @@
 namespace zemlo {
 
 // The kind code of the range that holds the category; nothing when neither does.
-std::optional<std::string_view> kind_code_of(const ProductionBillingControlRecord& control,
+std::optional<std::string_view> kind_code_of(const BillingControl& control,
                                              std::string_view category);
 
 // The percentage for the job and the category last read: the first there is of the rate agreed for

@@ -55,7 +55,7 @@ bool OutsidePurchase::check_billing_job() {
 }
 
 HookStatus OutsidePurchase::check_billing_category() {
-  const auto kind_code = kind_code_of(*files_.control, record_.billing_category);
+  const auto kind_code = kind_code_of(files_.control, record_.billing_category);
   if (!kind_code || !show_billing_category()) return HOOK_REFUSE;
   const bool carried_markup = carries_markup();
   record_.kind_code = *kind_code;
@@ -111,9 +111,11 @@ HookStatus OutsidePurchase::look_up_billing_vendor() {
   return HOOK_GO_ON;
 }
 
+// A reason that the status has shut is kept as it stands: the clerk could not put it right.
 HookStatus OutsidePurchase::check_cancel_reason(const Field& field) {
+  if (!field.can_be_entered()) return HOOK_GO_ON;
   if (field.value.is_blank()) {
-    if (field.can_be_entered()) terminal_.blank_row(NOTE_ROW);
+    terminal_.blank_row(NOTE_ROW);
     return HOOK_GO_ON;
   }
   if (!files_.shorthand.get_equal(field.value)) {

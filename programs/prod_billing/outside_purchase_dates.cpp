@@ -36,7 +36,7 @@ void OutsidePurchase::check_future_date() {
 
 HookStatus OutsidePurchase::check_accounting_period() {
   const Position at{form_.field(record_.period).row, DESCRIPTION_COLUMN};
-  const auto current = record_from<YearMonth>(files_.control->period_yymm());
+  const YearMonth& current = files_.control.current_period;
   terminal_.blank(at, length_of(PREVIOUS_PERIOD));
   if (record_.period.yymm() < current.yymm()) {
     terminal_.print(at, PREVIOUS_PERIOD);

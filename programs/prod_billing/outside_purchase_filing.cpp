@@ -26,7 +26,7 @@ HookStatus OutsidePurchase::hook_before_update() {
 
 void OutsidePurchase::set_billing_gl_accounts() {
   const bool quote = is_quote(record_);
-  const Text<7>& quote_account = files_.control->quote_account;
+  const Text<7>& quote_account = files_.control.quote_account;
   record_.net_account = quote ? quote_account : files_.categories->net_account;
   record_.markup_account = quote ? quote_account : files_.categories->markup_account;
 }

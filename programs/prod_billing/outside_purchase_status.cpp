@@ -49,7 +49,7 @@ HookStatus OutsidePurchase::check_billing_source() {
 }
 
 bool OutsidePurchase::check_quote_prerequisites() {
-  if (!files_.control->has_quote_values()) return false;
+  if (!files_.control.has_quote_values) return false;
   if (!is_in_final_billing(*files_.jobs)) return true;
   if (policy_.beeps_before_final_billing) terminal_.beep();
   terminal_.print({policy_.final_billing_row, 1}, NO_QUOTE_IN_FINAL_BILLING,
@@ -116,7 +116,7 @@ void OutsidePurchase::follow_billing_status() {
   if (!keeps_reason) record_.cancel_reason.clear();
 
   if (cancelled) {
-    record_.net_reporting_category = files_.control->cancelled_reporting_category;
+    record_.net_reporting_category = files_.control.cancelled_reporting_category;
     record_.markup_reporting_category.clear();
   } else if (!has_fixed_reporting_categories()) {
     const BillingCategoryRecord& category = *files_.categories;

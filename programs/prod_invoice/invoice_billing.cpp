@@ -54,17 +54,18 @@ void InvoiceBilling::open() {
   files_.open();
 }
 
-void InvoiceBilling::run(double amount, const MonthYear& period) {
+void InvoiceBilling::run(double amount, const MonthYear& period, const BilledInvoice& billed) {
   default_billing_period_ = {period.year, period.month};
+  billed_ = billed;
   run_outside_purchase_form(amount);
   invoices_.get_direct(invoices_.record_position());
 }
 
 void InvoiceBilling::build_billing_list(BillingList& list) {
   for (const Text<5>& po_number : invoices_->orders.numbers) {
-    if (!po_number.is_blank()) list.add_order(files_.scan, po_number, invoices_->vendor_code);
+    if (!po_number.is_blank()) list.add_order(files_.scan, po_number, billed_.vendor_code);
   }
-  list.add_invoice(files_.scan, invoices_->vendor_code, invoices_->invoice_number);
+  list.add_invoice(files_.scan, billed_.vendor_code, billed_.invoice_number);
 }
 
 bool InvoiceBilling::counts_as_billing(const ProductionBillingRecord& record) const {

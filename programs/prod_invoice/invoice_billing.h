@@ -5,6 +5,12 @@
 
 namespace zemlo {
 
+// What an invoice's own billing records carry of it.
+struct BilledInvoice {
+  Text<4> vendor_code;
+  Text<10> invoice_number;
+};
+
 // The billing records of an invoice: its own, and those of the purchase orders it pays.
 class InvoiceBilling final : public OutsidePurchase {
  public:
@@ -13,9 +19,10 @@ class InvoiceBilling final : public OutsidePurchase {
   // Opens the billing files. The invoice file must exist by then.
   void open();
 
-  // For the invoice that has just been saved, which is read again afterwards. Its purchases go into
-  // `period` unless the clerk says otherwise.
-  void run(double amount, const MonthYear& period);
+  // For the invoice that has just been saved, which is read again afterwards. The list holds the
+  // records of `billed` and those of its vendor under the invoice's P.O. numbers. New purchases go
+  // into `period` unless the clerk says otherwise.
+  void run(double amount, const MonthYear& period, const BilledInvoice& billed);
 
  private:
   void build_billing_list(BillingList& list) override;
@@ -35,6 +42,7 @@ class InvoiceBilling final : public OutsidePurchase {
   // The summary is written through a second opening, so a rollback leaves `invoices_` true.
   UnpostedInvoiceFile rewritten_{state_.files};
   YearMonth default_billing_period_;
+  BilledInvoice billed_;
 };
 
 }  // namespace zemlo

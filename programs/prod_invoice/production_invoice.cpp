@@ -21,6 +21,7 @@ constexpr InvoiceKind PRODUCTION_INVOICE{
     .paid_prompt = "Press <Esc.> to continue...",
     .new_invoice_ink = MESSAGE_COLORS,
     .credit_account_opens_debits = true,
+    .clears_texts_before_write = false,  // a saved invoice goes on to its billing form
     .other_letter = KIND_AGENCY,
     .other_name = "Agency",
     .third_name = "Media",
@@ -79,10 +80,12 @@ HookStatus ProductionInvoice::hook_before_insert() {
       summarize_client_job(invoice_, orders_->client_code, orders_->job_number);
     }
   }
+  billed_invoice_ = {invoice_.vendor_code, invoice_.invoice_number};
   return InvoiceWithOrders::hook_before_insert();
 }
 
 HookStatus ProductionInvoice::hook_before_change() {
+  billed_invoice_ = {invoice_.vendor_code, invoice_.invoice_number};
   const HookStatus status = InvoiceWithOrders::hook_before_change();
   protect_unused_orders();
   return status;
@@ -146,7 +149,7 @@ std::string ProductionInvoice::take_related_order(const PurchaseOrderRecord& ord
 void ProductionInvoice::bill_saved_invoice() {
   const double posted = is_new_invoice() ? 0 : posted_invoices_->amount.number();
   const double invoice_billing_amount = invoice_.amount.number() + posted;
-  billing_.run(invoice_billing_amount, pick_default_billing_period());
+  billing_.run(invoice_billing_amount, pick_default_billing_period(), billed_invoice_);
 }
 
 MonthYear ProductionInvoice::pick_default_billing_period() const {

@@ -32,6 +32,9 @@ class ProductionInvoice final : public InvoiceWithOrders {
   MonthYear pick_default_billing_period() const;
 
   MonthYear current_ap_period_;
+  // The invoice as it stood when it was inserted or its Change began. A new number or vendor does
+  // not take the billing records along, so they are still found under this.
+  BilledInvoice billed_invoice_;
   BillingFiles billing_files_{state_.files};
   InvoiceBilling billing_{state_, billing_files_, invoices_};
 };

@@ -101,7 +101,7 @@ void OrderBilling::show_job_warning() {
 }
 
 Text<3> OrderBilling::cancelled_reporting_category() const {
-  return files_.control->cancelled_reporting_category;
+  return files_.control.cancelled_reporting_category;
 }
 
 // Client and job are fixed, so only a new category can move the record. One warning a run will do.

@@ -48,6 +48,31 @@ TEST_F(BillingFilingTest, EachProgramWrapsTheSerialCounterInItsOwnWay) {
   EXPECT_EQ(concat(last_billing().serial_number, counter()), "99999    1");
 }
 
+TEST_F(BillingFilingTest, EachProgramKeepsToTheControlRecordItOpenedWith) {
+  // Changed at another workstation once the program runs: only the counter is taken from it.
+  enter_quote();
+  change_control([](auto& control) {
+    control.quote_account = "2399.00";
+    control.serial_counter = "  700";
+  });
+  clerk.press(F9);
+  name_job("BOLT", "101").fill("source", "Q").fill("net", "1").press(F9);
+  std::string filed;
+  for (const Billing& record : stored<Billing>()) {
+    if (record.invoice_number == "A-1") {
+      filed += concat(record.serial_number, record.net_account, record.markup_account, " ");
+    }
+  }
+  EXPECT_EQ(concat(filed, counter()), "  7002300.002300.00   7012300.002300.00   702");
+
+  save_order(clerk, "7", "1").press(F1);
+  change_control([](auto& control) { control.period_month = "04"; });
+  clerk.fill("category", "110").fill("net", "1").press(F9);
+  clerk.fill("category", "110").press(F9);
+  EXPECT_EQ(clerk.text_at({11, 38}, 17), "");
+  EXPECT_EQ(clerk.field_in_hand(), "net");
+}
+
 TEST_F(BillingFilingTest, TwoWorkstationsNeverShareASerialNumber) {
   constexpr std::size_t EACH = 15;
   Clerk colleague(installation);

@@ -121,6 +121,46 @@ TEST_F(ProductionInvoiceTest, BillsTheRenumberedInvoiceAndThenShowsItsNeighbor) 
   EXPECT_EQ(clerk.value("invoice_number"), "A-3");
 }
 
+TEST_F(ProductionInvoiceTest, ARenumberedInvoiceStillListsTheRecordsBilledUnderItsOldNumber) {
+  save_invoice("A-1", "15").press(F1);
+  name_job("BOLT", "101").fill("net", "10").press(F9, ESC, ESC, ESC);
+  change_invoice("A-1").fill("invoice_number", "A-3").press(F9);
+  EXPECT_THAT(clerk.row(9), HasSubstr("BOLT-0101 110 Invoic"));
+  EXPECT_EQ(clerk.row(6), "       $5.00 difference.");
+
+  // The new number is for the records billed from now on; the old ones keep theirs.
+  clerk.press(F1);
+  name_job("FERN", "201").fill("net", "5").press(F9, ESC);
+  EXPECT_EQ(clerk.row(6), "       $0.00 difference.");
+  std::string numbers;
+  for (const Billing& record : stored<Billing>()) numbers += record.invoice_number.view();
+  EXPECT_THAT(numbers, testing::EndsWith("A-1       A-3       "));
+}
+
+TEST_F(ProductionInvoiceTest, ARefusedWriteLeavesTheScreenAsTyped) {
+  const auto beside_the_form = [&] {
+    return concat(clerk.text_at({3, 21}, 20), clerk.text_at({4, 27}, 14), clerk.row(16));
+  };
+  save_invoice("A-1", "10").press(ESC, ESC);
+  enter_invoice("A-1", "10").go_to("po_number");
+  const std::string typed = beside_the_form();
+  EXPECT_THAT(typed, HasSubstr("New invoice"));
+  clerk.press(F9);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Duplicates not allowed"));
+  clerk.press(ESC);
+  EXPECT_EQ(beside_the_form(), typed);
+
+  change_invoice("A-1").go_to("po_number");
+  const std::string changed = beside_the_form();
+  installation.change_each<UnpostedInvoiceRecord>([](auto& record) {
+    record.reference = "Elsewhere";
+    return true;
+  });
+  clerk.press(F9);
+  EXPECT_THAT(clerk.row(25), HasSubstr("Another workstation changed this record"));
+  EXPECT_EQ(beside_the_form(), changed);
+}
+
 TEST_F(ProductionInvoiceTest, SummarizesTheJobsItIsBilledTo) {
   save_invoice("A-1", "3");
   change_invoice("A-1").press(F9, F1);

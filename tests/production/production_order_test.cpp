@@ -160,6 +160,25 @@ TEST_F(ProductionOrderTest, AQuoteAloneKeepsItsReasonForCancelUnderAnotherStatus
   EXPECT_EQ(concat(records[5].source, records[5].billing_status, records[5].cancel_reason), "PO  ");
 }
 
+TEST_F(ProductionOrderTest, AKeptReasonForCancelIsCheckedOnlyWhereItCanBeTyped) {
+  Billing kept = quote("00012", "50.00");
+  kept.cancel_reason = "ZZ";
+  installation.put(kept);
+  save_order(clerk, "12", "50").press(F2, F9);
+  EXPECT_EQ(concat(log_actions(), last_billing().cancel_reason), "FTZZ");
+
+  // Where the status opens the reason, the clerk has to put it right.
+  Billing purchase = billing("00007", "1.00");
+  purchase.source = "V";
+  purchase.billing_status = "B";
+  purchase.cancel_reason = "ZZ";
+  installation.put(purchase);
+  save_invoice("A-1", "1", {"7"}).press(F2).fill("status", "C").press(F9);
+  EXPECT_EQ(clerk.row(23), "Invalid code !");
+  clerk.fill("cancel_reason", "CC").press(F9);
+  EXPECT_EQ(concat(log_actions(), last_billing().cancel_reason), "FTFTCC");
+}
+
 TEST_F(ProductionOrderTest, WarnsOnceOfMovingARecordToAnotherCategory) {
   list_order("ACME").press(F2).fill("category", "120").fill("net_reporting", "200").press(F9);
   EXPECT_THAT(clerk.row(3), HasSubstr("WARNING: You have just changed the client code,job"));
