@@ -28,6 +28,10 @@ struct InvoiceKind {
   // Whether an accepted credit account opens the first debit line and the account after it.
   bool credit_account_opens_debits = false;
 
+  // What stands before a single digit of a due or discount date worked out from the vendor's
+  // terms: "05", or " 5" with a blank. A date the clerk types follows the form's zero-fill.
+  char worked_out_date_filler = '0';
+
   // What a posted invoice of another kind is called: `other_name` when it has `other_letter`,
   // otherwise `third_name`.
   std::string_view other_letter;
