@@ -14,6 +14,7 @@ constexpr InvoiceKind AGENCY_INVOICE{
     .paid_prompt = "Press <ESC> to continue...",
     .paid_prompt_ink = ERROR_COLORS,
     .copies_once = false,
+    .worked_out_date_filler = ' ',
     .other_letter = KIND_PRODUCTION,
     .other_name = "Production",
     .third_name = "Media",

@@ -13,11 +13,13 @@ constexpr int DAYS_IN_CENTURY = 36525;
 // Stored bytes may be anything.
 int value_of(const Text<2>& part) { return std::clamp(integer_value(part), 0, 99); }
 
-Text<2> part_of(int number) { return Text<2>(two_digits(number)); }
+Text<2> part_of(int number, char filler = '0') {
+  return Text<2>(pad_left(std::to_string(number % 100), 2, filler));
+}
 
 }  // namespace
 
-Date add_days_to_date(const Date& date, int days) {
+Date add_days_to_date(const Date& date, int days, char filler) {
   int month = value_of(date.month);
   int year = value_of(date.year);
   if (month < 1 || month > MONTHS_IN_YEAR) return date;
@@ -29,7 +31,7 @@ Date add_days_to_date(const Date& date, int days) {
     year += month / MONTHS_IN_YEAR;
     month = month % MONTHS_IN_YEAR + 1;
   }
-  return {part_of(month), part_of(day), part_of(year)};
+  return {part_of(month, filler), part_of(day, filler), part_of(year, filler)};
 }
 
 MonthYear compute_next_period(const MonthYear& period) {

@@ -6,8 +6,9 @@
 
 namespace zemlo {
 
-// Every part comes back as two digits. A date whose month does not exist comes back as it is.
-Date add_days_to_date(const Date& date, int days);
+// Every part comes back in its two characters, a single digit after `filler` ("05" or " 5"). A date
+// whose month does not exist comes back as it is.
+Date add_days_to_date(const Date& date, int days, char filler = '0');
 
 MonthYear compute_next_period(const MonthYear& period);
 

@@ -32,6 +32,10 @@ struct InvoiceKind {
   // until the screen is painted again, and a write that fails leaves them as the clerk saw them.
   bool clears_texts_before_write = true;
 
+  // What stands before a single digit of a due or discount date worked out from the vendor's
+  // terms: "05", or " 5" with a blank. A date the clerk types follows the form's zero-fill.
+  char worked_out_date_filler = '0';
+
   // What a posted invoice of another kind is called: `other_name` when it has `other_letter`,
   // otherwise `third_name`.
   std::string_view other_letter;

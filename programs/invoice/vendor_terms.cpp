@@ -65,7 +65,7 @@ void InvoiceEntry::apply_vendor_terms(const AcceptedField& entry) {
 
 void InvoiceEntry::compute_date_from_terms(Date& date, int days) {
   if (!date.month.is_blank()) return;
-  date = add_days_to_date(invoice_.terms.invoice_date, days);
+  date = add_days_to_date(invoice_.terms.invoice_date, days, kind().worked_out_date_filler);
   redisplay(state_, date);
 }
 

@@ -3,6 +3,11 @@
 namespace zemlo {
 namespace {
 
+std::string without_dashes(std::string date) {
+  std::erase(date, '-');
+  return date;
+}
+
 TEST_F(AgencyInvoiceTest, ShowsItsFormAndAsksAboutTheListingOnlyWhenThatIsNext) {
   EXPECT_TRUE(form_is_sound(clerk));
   EXPECT_THAT(clerk.row(1), HasSubstr("Unposted Agency Invoice Record"));
@@ -29,7 +34,7 @@ TEST_F(AgencyInvoiceTest, SavesANewInvoiceWithTheVendorsDefaultsInTheUsersOwnFil
   EXPECT_EQ(
       image_of(invoices[0]),
       concat(fit("AACMEAcme Printing", 105),
-             fit("A-1       P031026040926 2.00032026     100.00Y2000.005100.00     100.00", 293),
+             fit("A-1       P031026 4 926 2.00 32026     100.00Y2000.005100.00     100.00", 293),
              fit("Letterhead", 56)));
   EXPECT_EQ(clerk.beeps(), 0);
   EXPECT_EQ(clerk.text_at({3, 21}, 20) + clerk.text_at({4, 27}, 14) + clerk.text_at({15, 43}, 38) +
@@ -54,16 +59,53 @@ TEST_F(AgencyInvoiceTest, OnlyASeparateCheckNamesItsOwnPayee) {
   EXPECT_EQ(clerk.value("address"), "");
 }
 
-TEST_F(AgencyInvoiceTest, ComputedDatesHaveTwoDigitsInEitherDateOrder) {
-  start_invoice("RENT", "1").fill_date("invoice_date", "12-28-99");
-  EXPECT_EQ(clerk.text_at({11, 16}, 8), "01-02-00");
+TEST_F(AgencyInvoiceTest, WorksOutItsDatesWithABlankBeforeASingleDigit) {
+  // ACME pays in 30 days and allows its discount for 10, RENT is due in 5 and gives none.
+  struct Case {
+    const char* vendor;
+    const char* invoice_date;
+    const char* due_date;
+    const char* discount_date;
+  };
+  int number = 0;
+  for (const Case& each : {Case{"ACME", "03-10-26", " 4- 9-26", " 3-20-26"},
+                           {"ACME", "10-05-26", "11- 4-26", "10-15-26"},
+                           {"ACME", "11-25-05", "12-25- 5", "12- 5- 5"},
+                           {"RENT", "12-28-99", " 1- 2- 0", "  -  -"}}) {
+    SCOPED_TRACE(each.invoice_date);
+    const std::string invoice_number = std::to_string(++number);
+    start_invoice(each.vendor, invoice_number).fill_date("invoice_date", each.invoice_date);
+    clerk.fill("amount", "5");
+    EXPECT_EQ(clerk.text_at({11, 16}, 8), each.due_date);
+    EXPECT_EQ(clerk.text_at({13, 16}, 8), each.discount_date);
 
+    clerk.press(F9);
+    const InvoiceTerms terms = saved(each.vendor, invoice_number).terms;
+    EXPECT_EQ(image_of(terms.due_date), without_dashes(each.due_date));
+    EXPECT_EQ(image_of(terms.discount_date), fit(without_dashes(each.discount_date), 6));
+  }
+}
+
+TEST_F(AgencyInvoiceTest, WorksOutItsDatesInTheDayFirstOrderAlike) {
   clerk.settings.date_order = DateOrder::DAY_FIRST;
   clerk.start<AgencyInvoice>().press(F1);
   start_invoice("RENT", "1").fill_date("invoice_date", "28-12-99");
-  EXPECT_EQ(clerk.text_at({11, 16}, 8), "02-01-00");
+  EXPECT_EQ(clerk.text_at({11, 16}, 8), " 2- 1- 0");
   clerk.fill("amount", "5").press(F9);
-  EXPECT_EQ(image_of(saved("RENT", "1").terms.due_date), "010200");
+  EXPECT_EQ(image_of(saved("RENT", "1").terms.due_date), " 1 2 0");
+}
+
+TEST_F(AgencyInvoiceTest, ATypedDatePartIsZeroFilledWhereAWorkedOutOneKeepsItsBlank) {
+  start_invoice("ACME", "1").fill_date("invoice_date", "03-10-26").fill("due_date", "4");
+  clerk.fill("amount", "100").press(F9);
+  EXPECT_EQ(image_of(saved("ACME", "1").terms.due_date), "04 926");
+
+  change_invoice("1").press(F9);
+  EXPECT_EQ(concat(image_of(saved("ACME", "1").terms.due_date),
+                   image_of(saved("ACME", "1").terms.discount_date)),
+            "04 926 32026");
+  change_invoice("1").go_to("due_date").press(ENTER).fill("due_date", "9").press(F9);
+  EXPECT_EQ(image_of(saved("ACME", "1").terms.due_date), "040926");
 }
 
 TEST_F(AgencyInvoiceTest, TheTermsFillOnlyBlankDatesOfANewInvoice) {
@@ -87,7 +129,7 @@ TEST_F(AgencyInvoiceTest, TheTermsFillOnlyBlankDatesOfANewInvoice) {
 
 TEST_F(AgencyInvoiceTest, WithoutADiscountOnlyARefusedDiscountDateIsDropped) {
   type_invoice("ACME", "1").press(CTRL_HOME).fill("discount_percent", "0").press(F9);
-  EXPECT_EQ(image_of(saved("ACME", "1").terms.discount_date), "032026");
+  EXPECT_EQ(image_of(saved("ACME", "1").terms.discount_date), " 32026");
 
   type_invoice("ACME", "2").press(CTRL_HOME).fill("discount_date", "13").press(UP);
   clerk.fill("discount_percent", "0").press(F9);
@@ -109,7 +151,7 @@ TEST_F(AgencyInvoiceTest, AnInvoiceOnItsWayToTheFileOpensItsDiscountDate) {
   EXPECT_TRUE(clerk.field("discount_date").can_be_entered());
   EXPECT_EQ(concat(saved("ACME", "1").terms.discount_percent,
                    image_of(saved("ACME", "1").terms.discount_date)),
-            " 0.00032026");
+            " 0.00 32026");
 }
 
 TEST_F(AgencyInvoiceTest, ShowsTheEstimateOfAnAgencyOrderAndWarnsOfAnyOther) {

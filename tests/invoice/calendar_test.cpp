@@ -38,6 +38,18 @@ TEST(CalendarTest, CrossesTheCenturyInBothDirections) {
   EXPECT_EQ(added("010300", -5), "122999");
 }
 
+TEST(CalendarTest, PutsTheFillerItIsGivenBeforeASingleDigit) {
+  for (const auto& [date, count, filler, sum] : {std::tuple{"031026", 30, ' ', " 4 926"},
+                                                 {"100526", 30, ' ', "11 426"},
+                                                 {"112505", 10, ' ', "12 5 5"},
+                                                 {"122899", 5, ' ', " 1 2 0"},
+                                                 {"092026", 10, ' ', " 93026"},
+                                                 {"031026", 30, '0', "040926"}}) {
+    EXPECT_EQ(image_of(add_days_to_date(record_from<Date>(date), count, filler)), sum)
+        << date << " + " << count;
+  }
+}
+
 TEST(CalendarTest, LeavesADateWithoutAMonthAlone) {
   for (const char* date : {"      ", "131526", "-11526", "xxxxxx"}) {
     EXPECT_EQ(added(date, 30), date);
