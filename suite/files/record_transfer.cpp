@@ -7,6 +7,7 @@
 
 #include "platform/code_page.h"
 #include "platform/storage/keys.h"
+#include "platform/text.h"
 #include "records/work_file.h"
 #include "suite/files/installed_file.h"
 
@@ -20,6 +21,10 @@ constexpr std::string_view DUPLICATE_KEY = "duplicate key";
 std::runtime_error bad_line(const DataFile& file, std::size_t index, std::string_view problem) {
   return std::runtime_error(concat(file.file_name(), ", line ", std::to_string(index + 1), ": ",
                                    problem, ". Nothing was loaded."));
+}
+
+const KeyDefinition& first_key(const DataFile& file) {
+  return file.description().shape.keys.front();
 }
 
 // To the end before anything is written, so that slow input never keeps a clerk waiting.
@@ -36,6 +41,10 @@ Records read_records(const DataFile& file, std::istream& lines) {
                      concat("too long for a record of ", std::to_string(length), " characters"));
     }
     records.push_back(fit(*record, length));
+    // No program can find, change or delete a record without its key.
+    if (fn_is_blank(key_of(first_key(file), records.back()))) {
+      throw bad_line(file, records.size() - 1, "its key is blank");
+    }
   }
   if (lines.bad()) throw bad_line(file, records.size(), "it cannot be read");
   return records;
@@ -44,7 +53,7 @@ Records read_records(const DataFile& file, std::istream& lines) {
 // Creating a file cannot be undone, so what would make the load of a new file fail is looked for
 // first.
 void refuse_repeated_keys(const DataFile& file, const Records& records) {
-  const KeyDefinition& key = file.description().shape.keys.front();
+  const KeyDefinition& key = first_key(file);
   if (key.allows_equal_keys) return;
   std::set<std::string> seen;
   for (std::size_t index = 0; index < records.size(); ++index) {

@@ -64,6 +64,8 @@ TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
   ASSERT_EQ(run({"load", folder, "PBSHAND"}, "AAfirst\n"), 0);
   const std::vector<std::pair<std::string, std::string>> cases{
       {"", "line 2: it is empty"},
+      {"   ", "line 2: its key is blank"},
+      {"  named", "line 2: its key is blank"},
       {std::string(28, 'x'), "line 2: too long"},
       {"AAagain", "line 2: duplicate key"},
       {"BBagain", "line 2: duplicate key"},
@@ -79,6 +81,7 @@ TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
 TEST_F(InstallationTest, AUsersFileIsCreatedByTheFirstLoadThatSucceeds) {
   expect_refused({"dump", folder, "APINVABC"}, "", "APINVABC");
   expect_refused({"load", folder, "APINVABC"}, "AACME\nPACME\n", "line 2: duplicate key");
+  expect_refused({"load", folder, "APINVABC"}, "AACME\nA\n", "line 2: its key is blank");
   EXPECT_FALSE(fs::exists(folder / "APINVABC.IDX"));
 
   ASSERT_EQ(run({"load", folder, "APINVABC"}, "AACME\n"), 0) << errors;
