@@ -27,6 +27,16 @@ const KeyDefinition& first_key(const DataFile& file) {
   return file.description().shape.keys.front();
 }
 
+// Neither can be seen in the line, so the reason names it. Nothing when the line has neither.
+std::optional<std::string_view> invisible_character(std::string_view line) {
+  if (line.ends_with('\r')) {
+    return "it ends in a carriage return, as a line of a file with CRLF line ends does";
+  }
+  if (line.find('\r') != std::string_view::npos) return "it holds a carriage return";
+  if (line.find('\t') != std::string_view::npos) return "it holds a tab";
+  return std::nullopt;
+}
+
 // To the end before anything is written, so that slow input never keeps a clerk waiting.
 Records read_records(const DataFile& file, std::istream& lines) {
   const int length = file.record_buffer().width();
@@ -34,6 +44,9 @@ Records read_records(const DataFile& file, std::istream& lines) {
   for (std::string line; std::getline(lines, line);) {
     // A line that was left out by mistake would otherwise become a record of blanks.
     if (line.empty()) throw bad_line(file, records.size(), "it is empty");
+    if (const auto reason = invisible_character(line)) {
+      throw bad_line(file, records.size(), *reason);
+    }
     const std::optional<std::string> record = from_utf8(line);
     if (!record) throw bad_line(file, records.size(), "a character is not in code page 437");
     if (length_of(*record) > length) {
