@@ -63,11 +63,11 @@ Records read_records(const DataFile& file, std::istream& lines) {
   return records;
 }
 
-// Creating a file cannot be undone, so what would make the load of a new file fail is looked for
-// first.
-void refuse_repeated_keys(const DataFile& file, const Records& records) {
+// Looked for before anything is written: creating a file cannot be undone, and a replacing load
+// would write the later of two lines over the earlier one, even in a file that admits equal keys.
+void refuse_repeated_keys(const DataFile& file, const Records& records, LoadMode mode) {
   const KeyDefinition& key = first_key(file);
-  if (key.allows_equal_keys) return;
+  if (key.allows_equal_keys && mode == ADD_ONLY) return;
   std::set<std::string> seen;
   for (std::size_t index = 0; index < records.size(); ++index) {
     if (!seen.insert(key_of(key, records[index])).second)
@@ -88,8 +88,10 @@ void load_records(const std::filesystem::path& folder, const std::string& file_n
                   std::istream& lines, LoadMode mode) {
   InstalledFile file(folder, file_name);
   const Records records = read_records(*file, lines);
+  if (mode == REPLACE_SAME || file->description().per_user) {
+    refuse_repeated_keys(*file, records, mode);
+  }
   if (file->description().per_user) {
-    if (mode == ADD_ONLY) refuse_repeated_keys(*file, records);
     open_or_create_work_file(*file);
   } else {
     file->open();

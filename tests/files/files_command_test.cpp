@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -58,6 +59,23 @@ TEST_F(InstallationTest, ReplaceOverwritesInPlaceAndAddsTheRest) {
   ASSERT_EQ(run({"load", folder, "CLIENT"}, "BBBBold and long\nAAAAkept\n"), 0);
   ASSERT_EQ(run({"load", folder, "CLIENT", "--replace"}, "CCCCadded\nBBBBnew\n"), 0) << errors;
   EXPECT_THAT(dump("CLIENT"), ElementsAre("BBBBnew", "AAAAkept", "CCCCadded"));
+}
+
+TEST_F(InstallationTest, ReplaceRefusesAKeyTwiceInOneInputAndChangesNothing) {
+  ASSERT_EQ(run({"load", folder, "CLIENT"}, "BBBBkept\n"), 0);
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"CLIENT", "AAAAadded\nBBBBfirst\nBBBBsecond\n"},
+      {"APINVABC", "AACME\nPACME\n"},
+      {"PBLOGABC", "FBOLT\nTBOLT\n"},  // a file that admits equal keys
+  };
+  for (const auto& [file, input] : cases) {
+    const std::string last_line = std::to_string(std::ranges::count(input, '\n'));
+    expect_refused({"load", folder, file, "--replace"}, input,
+                   concat(file, ", line ", last_line, ": duplicate key"));
+  }
+  EXPECT_THAT(dump("CLIENT"), ElementsAre("BBBBkept"));
+  EXPECT_FALSE(fs::exists(folder / "APINVABC.IDX"));
+  EXPECT_FALSE(fs::exists(folder / "PBLOGABC.IDX"));
 }
 
 TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
