@@ -21,6 +21,8 @@ endfunction()
 
 # zemlo_data_folder(folder): puts a folder at share/zemlo/, in the build tree as when installed.
 # The build tree gets copies, which follow the sources, so that nothing done to it reaches them.
+# Each copy is an output of the build, so a build makes again one that is missing or older than
+# its source, and does nothing when none is. The commands find the folder beside them.
 function(zemlo_data_folder folder)
   set(copy ${PROJECT_BINARY_DIR}/share/zemlo/${folder})
   if(IS_SYMLINK ${copy})
@@ -28,8 +30,18 @@ function(zemlo_data_folder folder)
   endif()
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder}
        ${PROJECT_SOURCE_DIR}/${folder}/*)
+  set(copies "")
   foreach(file IN LISTS files)
-    configure_file(${PROJECT_SOURCE_DIR}/${folder}/${file} ${copy}/${file} COPYONLY)
+    add_custom_command(OUTPUT ${copy}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${folder}/${file} ${copy}/${file}
+      DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/${file}
+      COMMENT "Copying ${folder}/${file}" VERBATIM)
+    list(APPEND copies ${copy}/${file})
+  endforeach()
+  add_custom_target(copy_${folder} ALL DEPENDS ${copies})
+  get_property(executables GLOBAL PROPERTY ZEMLO_EXECUTABLES)
+  foreach(executable IN LISTS executables)
+    add_dependencies(${executable} copy_${folder})
   endforeach()
   install(DIRECTORY ${folder} DESTINATION share/zemlo)
 endfunction()

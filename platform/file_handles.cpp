@@ -23,6 +23,13 @@ HandleStatus set_open_file_limit(rlim_t count) {
 
 }  // namespace
 
+OpenFileLimit raise_open_file_limit(std::uint64_t count) {
+  const rlimit before = open_file_limit();
+  if (before.rlim_cur < count && before.rlim_max >= count) set_open_file_limit(count);
+  const rlimit after = open_file_limit();
+  return {.soft = after.rlim_cur, .hard = after.rlim_max};
+}
+
 HandleStatus FileHandleTable::set_file_handle_count(int count) {
   if (count == 0) return saved_limit_ ? set_open_file_limit(*saved_limit_) : HANDLES_NOTHING_SAVED;
   if (count < FEWEST_HANDLES || count > MOST_HANDLES) return HANDLES_BAD_COUNT;

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "platform/descriptor.h"
+#include "platform/file_handles.h"
 
 namespace zemlo {
 
 using Parcel = std::vector<std::string>;
 
-// Below the limit of 64 open files that a program may be started with, and above the descriptors
-// that it opens for itself.
-enum ParcelSlot : int { HANDOVER_SLOT = 62, TERMINAL_SLOT = 63 };
+// The last two of the open files that every program has room for, above the descriptors that it
+// opens for itself.
+enum ParcelSlot : int {
+  HANDOVER_SLOT = PROGRAM_OPEN_FILES - 2,
+  TERMINAL_SLOT = PROGRAM_OPEN_FILES - 1,
+};
 
 // The parcel lies in its slot for as long as the result lives. Throws std::system_error, also
 // when the slot holds a file of this program's own.

@@ -7,6 +7,7 @@
 
 #include "platform/code_page.h"
 #include "platform/storage/keys.h"
+#include "platform/text.h"
 #include "records/work_file.h"
 #include "suite/files/installed_file.h"
 
@@ -22,6 +23,20 @@ std::runtime_error bad_line(const DataFile& file, std::size_t index, std::string
                                    problem, ". Nothing was loaded."));
 }
 
+const KeyDefinition& first_key(const DataFile& file) {
+  return file.description().shape.keys.front();
+}
+
+// Neither can be seen in the line, so the reason names it. Nothing when the line has neither.
+std::optional<std::string_view> invisible_character(std::string_view line) {
+  if (line.ends_with('\r')) {
+    return "it ends in a carriage return, as a line of a file with CRLF line ends does";
+  }
+  if (line.find('\r') != std::string_view::npos) return "it holds a carriage return";
+  if (line.find('\t') != std::string_view::npos) return "it holds a tab";
+  return std::nullopt;
+}
+
 // To the end before anything is written, so that slow input never keeps a clerk waiting.
 Records read_records(const DataFile& file, std::istream& lines) {
   const int length = file.record_buffer().width();
@@ -29,6 +44,9 @@ Records read_records(const DataFile& file, std::istream& lines) {
   for (std::string line; std::getline(lines, line);) {
     // A line that was left out by mistake would otherwise become a record of blanks.
     if (line.empty()) throw bad_line(file, records.size(), "it is empty");
+    if (const auto reason = invisible_character(line)) {
+      throw bad_line(file, records.size(), *reason);
+    }
     const std::optional<std::string> record = from_utf8(line);
     if (!record) throw bad_line(file, records.size(), "a character is not in code page 437");
     if (length_of(*record) > length) {
@@ -36,16 +54,20 @@ Records read_records(const DataFile& file, std::istream& lines) {
                      concat("too long for a record of ", std::to_string(length), " characters"));
     }
     records.push_back(fit(*record, length));
+    // No program can find, change or delete a record without its key.
+    if (fn_is_blank(key_of(first_key(file), records.back()))) {
+      throw bad_line(file, records.size() - 1, "its key is blank");
+    }
   }
   if (lines.bad()) throw bad_line(file, records.size(), "it cannot be read");
   return records;
 }
 
-// Creating a file cannot be undone, so what would make the load of a new file fail is looked for
-// first.
-void refuse_repeated_keys(const DataFile& file, const Records& records) {
-  const KeyDefinition& key = file.description().shape.keys.front();
-  if (key.allows_equal_keys) return;
+// Looked for before anything is written: creating a file cannot be undone, and a replacing load
+// would write the later of two lines over the earlier one, even in a file that admits equal keys.
+void refuse_repeated_keys(const DataFile& file, const Records& records, LoadMode mode) {
+  const KeyDefinition& key = first_key(file);
+  if (key.allows_equal_keys && mode == ADD_ONLY) return;
   std::set<std::string> seen;
   for (std::size_t index = 0; index < records.size(); ++index) {
     if (!seen.insert(key_of(key, records[index])).second)
@@ -66,8 +88,10 @@ void load_records(const std::filesystem::path& folder, const std::string& file_n
                   std::istream& lines, LoadMode mode) {
   InstalledFile file(folder, file_name);
   const Records records = read_records(*file, lines);
+  if (mode == REPLACE_SAME || file->description().per_user) {
+    refuse_repeated_keys(*file, records, mode);
+  }
   if (file->description().per_user) {
-    if (mode == ADD_ONLY) refuse_repeated_keys(*file, records);
     open_or_create_work_file(*file);
   } else {
     file->open();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/chaining/program_folder.h"
+#include "platform/file_handles.h"
 #include "platform/text.h"
 #include "suite/menu/installation.h"
 #include "suite/menu/menu.h"
@@ -53,6 +54,15 @@ void enter_help_folder() {
   if (error) throw std::system_error(error, concat("the help folder ", folder.string()));
 }
 
+// Every program hands over to the next, and opens its files, within the limit it was started with.
+void make_room_for_open_files() {
+  const OpenFileLimit limit = raise_open_file_limit(PROGRAM_OPEN_FILES);
+  if (limit.soft >= PROGRAM_OPEN_FILES) return;
+  throw std::runtime_error(concat("the hard limit on open files is ", std::to_string(limit.hard),
+                                  ", and the programs need ", std::to_string(PROGRAM_OPEN_FILES),
+                                  ": ask your administrator to raise it"));
+}
+
 int resume_menu(Workstation& workstation) {
   if (workstation.handover.handover_tag.empty()) {
     throw std::runtime_error("name the installation: QUENTARO DIR [PROGRAM] [--user ABC]");
@@ -66,6 +76,7 @@ int resume_menu(Workstation& workstation) {
 int begin_run(const MenuArguments& arguments) {
   const HandoverBlock block = open_installation(arguments.folder, arguments.user_code);
   const std::string_view program = arguments.program ? listed_program(*arguments.program) : "";
+  make_room_for_open_files();
   enter_help_folder();
   return run_on_workstation([&](Workstation& workstation) {
     workstation.handover = block;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -60,10 +61,32 @@ TEST_F(InstallationTest, ReplaceOverwritesInPlaceAndAddsTheRest) {
   EXPECT_THAT(dump("CLIENT"), ElementsAre("BBBBnew", "AAAAkept", "CCCCadded"));
 }
 
+TEST_F(InstallationTest, ReplaceRefusesAKeyTwiceInOneInputAndChangesNothing) {
+  ASSERT_EQ(run({"load", folder, "CLIENT"}, "BBBBkept\n"), 0);
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"CLIENT", "AAAAadded\nBBBBfirst\nBBBBsecond\n"},
+      {"APINVABC", "AACME\nPACME\n"},
+      {"PBLOGABC", "FBOLT\nTBOLT\n"},  // a file that admits equal keys
+  };
+  for (const auto& [file, input] : cases) {
+    const std::string last_line = std::to_string(std::ranges::count(input, '\n'));
+    expect_refused({"load", folder, file, "--replace"}, input,
+                   concat(file, ", line ", last_line, ": duplicate key"));
+  }
+  EXPECT_THAT(dump("CLIENT"), ElementsAre("BBBBkept"));
+  EXPECT_FALSE(fs::exists(folder / "APINVABC.IDX"));
+  EXPECT_FALSE(fs::exists(folder / "PBLOGABC.IDX"));
+}
+
 TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
   ASSERT_EQ(run({"load", folder, "PBSHAND"}, "AAfirst\n"), 0);
   const std::vector<std::pair<std::string, std::string>> cases{
       {"", "line 2: it is empty"},
+      {"   ", "line 2: its key is blank"},
+      {"  named", "line 2: its key is blank"},
+      {"CC\tx", "line 2: it holds a tab"},
+      {"CC\rx", "line 2: it holds a carriage return"},
+      {"CCx\r", "line 2: it ends in a carriage return, as a line of a file with CRLF line ends"},
       {std::string(28, 'x'), "line 2: too long"},
       {"AAagain", "line 2: duplicate key"},
       {"BBagain", "line 2: duplicate key"},
@@ -79,6 +102,7 @@ TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
 TEST_F(InstallationTest, AUsersFileIsCreatedByTheFirstLoadThatSucceeds) {
   expect_refused({"dump", folder, "APINVABC"}, "", "APINVABC");
   expect_refused({"load", folder, "APINVABC"}, "AACME\nPACME\n", "line 2: duplicate key");
+  expect_refused({"load", folder, "APINVABC"}, "AACME\nA\n", "line 2: its key is blank");
   EXPECT_FALSE(fs::exists(folder / "APINVABC.IDX"));
 
   ASSERT_EQ(run({"load", folder, "APINVABC"}, "AACME\n"), 0) << errors;

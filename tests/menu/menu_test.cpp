@@ -86,6 +86,19 @@ TEST_F(MenuTest, ABlockLostOnTheWayEndsTheRunWithTheTerminalRestored) {
   EXPECT_TRUE(clerk.terminal_is_restored());
 }
 
+TEST_F(MenuTest, StartsNothingUnderAHardLimitOfOpenFilesBelowWhatTheProgramsNeed) {
+  const int too_few = PROGRAM_OPEN_FILES - 1;
+  const ShellResult result = run_shell(concat("ulimit -Sn 32; ulimit -Hn ", std::to_string(too_few),
+                                              "; ", shell_word(menu.string()), " ",
+                                              shell_word(folder.path().string()), " PELMORIS"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output,
+            concat("QUENTARO: the hard limit on open files is ", std::to_string(too_few),
+                   ", and the programs need ", std::to_string(PROGRAM_OPEN_FILES),
+                   ": ask your administrator to raise it\n"));
+  EXPECT_FALSE(fs::exists(help / "started"));
+}
+
 TEST_F(MenuTest, ABadCommandLineGivesOneClearLine) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"bin", "bin is not an installation"},
