@@ -5,14 +5,12 @@
 #include "engine/amounts.h"
 #include "engine/painting.h"
 #include "programs/payments/payment_figures.h"
-#include "runtime/field_checks.h"
 
 namespace zemlo {
 namespace {
 
 constexpr std::string_view INVOICE_NOT_FOUND = "*** INVOICE NOT FOUND ***";
 constexpr std::string_view INVOICE_CANCELLED = "Invoice record has been cancelled.";
-constexpr std::string_view TOO_LARGE = "The payment's figures would not fit in their fields.";
 constexpr std::string_view CANCELLED = "C";
 
 bool agree_to_the_cent(const Text<11>& typed, const Text<11>& worked_out) {
@@ -142,25 +140,20 @@ bool InvoicePayment::update_totals() {
 // The totals are worked out for the clerk. Typing over them cannot make a payment say two things.
 bool InvoicePayment::check_total_to_apply() {
   const std::optional<Text<11>> total = total_to_apply_of(payment_);
-  if (!total) return refuse_with(TOO_LARGE);
-  if (agree_to_the_cent(payment_.total_to_apply, *total)) return true;
-  return refuse_with(concat("Total to apply must be ", trim(*total), "."));
+  if (total && agree_to_the_cent(payment_.total_to_apply, *total)) return true;
+  return refuse_with(what_total_must_be());
 }
 
 // An ending balance past zero is refused by the field's bounds; one typed within them may still
 // hide a payment of more than the balance.
 bool InvoicePayment::check_ending_balance() {
   const std::optional<Text<11>> ending = ending_balance_of(payment_);
-  if (!ending) return refuse_with(TOO_LARGE);
-  if (agree_to_the_cent(payment_.ending_balance, *ending)) return true;
-  if (is_within_bounds(form_.field(payment_.ending_balance), *ending)) {
-    return refuse_with(concat("Ending balance must be ", trim(*ending), "."));
-  }
-  const std::string_view limit = is_credit_note(payment_) ? "at least " : "at most ";
-  return refuse_with(concat("Total to apply may be ", limit, trim(payment_.balance), "."));
+  if (ending && agree_to_the_cent(payment_.ending_balance, *ending)) return true;
+  return refuse_with(what_ending_balance_must_be());
 }
 
 bool InvoicePayment::refuse_with(std::string_view message) {
+  terminal_.blank_row(MESSAGE_ROW);
   terminal_.show_message_line(MESSAGE_ROW, message, ERROR_COLORS);
   return false;
 }

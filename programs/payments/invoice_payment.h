@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/program_hooks.h"
 #include "records/invoice_payment.h"
 #include "records/posted_invoice.h"
@@ -23,6 +27,7 @@ class InvoicePayment final : public ProgramHooks {
   HookStatus hook_before_update() override;
   FileStatus hook_main_file_io(FileCallBlock& call) override;
   Lookup hook_lookup_setup(const Field& field) override;
+  void explain_refused_value(const Field& field) override;
 
  private:
   HookStatus check_field(const AcceptedField& entry) override;
@@ -32,10 +37,15 @@ class InvoicePayment final : public ProgramHooks {
   bool update_totals();
   bool check_total_to_apply();
   bool check_ending_balance();
+  std::string what_total_must_be();
+  std::string what_ending_balance_must_be();
   bool refuse_with(std::string_view message);
   void set_payment_field_defaults();
   void bound_ending_balance();
   void offer_present_value(FieldValue member);
+
+  static constexpr std::string_view TOO_LARGE =
+      "The payment's figures would not fit in their fields.";
 
   InvoicePaymentFile payments_{state_.files};
   InvoicePaymentRecord& payment_ = *payments_;

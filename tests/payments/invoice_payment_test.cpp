@@ -25,6 +25,14 @@ class InvoicePaymentTest : public ProgramTest {
     EXPECT_THAT(payments, SizeIs(1));
     return payments.at(0);
   }
+
+  // DESK D-312, a credit note of -100.00 that is still to be taken in full.
+  void put_credit_note() {
+    PostedInvoiceRecord credit = installation.find<PostedInvoiceRecord>("DESK", "D-310");
+    credit.invoice_number = "D-312";
+    credit.amount = credit.balance = "    -100.00";
+    installation.put(credit);
+  }
 };
 
 TEST_F(InvoicePaymentTest, ShowsItsFormListsVendorsAndLeavesToTheMenu) {
@@ -117,10 +125,7 @@ TEST_F(InvoicePaymentTest, RefusesTypedTotalsThatDisagreeAndSaysWhatTheyMustBe) 
 
 // Taking the credit is a negative payment, so its ending balance stays at or below zero.
 TEST_F(InvoicePaymentTest, TakesPartOfACreditNoteButNeverMoreThanItHolds) {
-  PostedInvoiceRecord credit = installation.find<PostedInvoiceRecord>("DESK", "D-310");
-  credit.invoice_number = "D-312";
-  credit.amount = credit.balance = "    -100.00";
-  installation.put(credit);
+  put_credit_note();
 
   clerk.press(F1);
   name_invoice("DESK", "D-312");
@@ -160,6 +165,65 @@ TEST_F(InvoicePaymentTest, RefusesACancelledInvoiceButPaysAHeldOne) {
   name_invoice("WAVE", "W-88");
   clerk.press(F9).fill("current_period", "Y");
   EXPECT_EQ(only_payment().balance, "     425.00");
+}
+
+// The form's own checks refuse these before the program's rules see them, and still say why.
+TEST_F(InvoicePaymentTest, SaysWhyEachRefusedFigureIsRefused) {
+  put_credit_note();
+  struct Case {
+    const char* vendor;
+    const char* invoice;
+    const char* amount;  // typed first, unless empty
+    const char* field;
+    const char* typed;
+    Key leaving;
+    const char* refused_at;
+    const char* message;
+  };
+  for (const Case& each : {
+           Case{"ACME", "A-7001", "", "ending_balance", "-5", ENTER, "ending_balance",
+                "Ending balance must be 0.00."},
+           {"ACME", "A-7001", "", "ending_balance", "0.001", F9, "ending_balance",
+            "Ending balance must be 0.00."},
+           {"ACME", "A-7001", "", "total_to_apply", "500.001", ENTER, "total_to_apply",
+            "Total to apply must be 500.00."},
+           {"ACME", "A-7001", "", "amount_to_pay", "900", F9, "ending_balance",
+            "Total to apply may be at most 500.00."},
+           {"ACME", "A-7001", "", "amount_to_pay", "123456789", ENTER, "amount_to_pay",
+            "123456789 does not fit in the field."},
+           {"ACME", "A-7001", "", "total_to_apply", "123456789", F9, "total_to_apply",
+            "123456789 does not fit in the field."},
+           {"ACME", "A-7001", "", "amount_to_pay", "4.999", F9, "amount_to_pay",
+            "Amount to pay has 2 decimals at most."},
+           {"ACME", "A-7001", "", "amount_to_pay", "4,99", ENTER, "amount_to_pay",
+            "Amount to pay must be a number."},
+           {"ACME", "A-7001", "", "discount_taken", "-1", ENTER, "discount_taken",
+            "Discount taken must be from 0 to 99999999.99."},
+           {"DESK", "D-312", "-20", "ending_balance", "5", ENTER, "ending_balance",
+            "Ending balance must be -80.00."},
+           {"DESK", "D-312", "", "amount_to_pay", "-120", F9, "ending_balance",
+            "Total to apply may be at least -100.00."},
+       }) {
+    SCOPED_TRACE(concat(each.invoice, " ", each.field, " ", each.typed));
+    clerk.press(F1);
+    name_invoice(each.vendor, each.invoice);
+    if (*each.amount != 0) clerk.fill("amount_to_pay", each.amount);
+    clerk.beeps();
+    clerk.go_to(each.field).press(CTRL_U).type(each.typed).press(each.leaving);
+    EXPECT_EQ(clerk.field_in_hand(), each.refused_at);
+    EXPECT_THAT(clerk.row(25), HasSubstr(each.message));
+    EXPECT_EQ(clerk.beeps(), 1);
+    clerk.press(ESC);
+  }
+  EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
+
+  add_payment("ACME", "A-7001", "490");
+  const InvoicePaymentRecord payment = only_payment();
+  clerk.press(F4, F9, F2).fill("ending_balance", "-5");
+  EXPECT_EQ(clerk.field_in_hand(), "ending_balance");
+  EXPECT_THAT(clerk.row(25), HasSubstr("Ending balance must be 0.00."));
+  clerk.press(ESC);
+  EXPECT_EQ(image_of(only_payment()), image_of(payment));
 }
 
 TEST_F(InvoicePaymentTest, SaysWhyAnInvoiceTooLargeToPayIsRefused) {
