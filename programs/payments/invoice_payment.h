@@ -33,6 +33,10 @@ class InvoicePayment final : public ProgramHooks {
   HookStatus check_field(const AcceptedField& entry) override;
   bool apply_vendor_to_payment();
   bool check_invoice();
+  std::optional<std::string_view> why_invoice_is_not_payable();
+  void show_why_not_payable(std::string_view reason);
+  bool invoice_is_still_payable();
+  Position beside_invoice_number() const;
   bool fill_payment_from_invoice();
   bool update_totals();
   bool check_total_to_apply();
