@@ -63,7 +63,10 @@ HookStatus store_and_check(FormState& state, const AcceptedField& entry, std::st
   // F9 stops at a date's blank day as a matter of course: the month and year are often given.
   const bool is_day_or_year = field.type == FIELD_DAY || field.type == FIELD_YEAR;
   if (verdict == Verdict::REFUSED_AS_BLANK && is_day_or_year) return HOOK_REFUSE_SILENT;
-  if (verdict != Verdict::ACCEPTED) return HOOK_REFUSE;
+  if (verdict != Verdict::ACCEPTED) {
+    if (!is_searching(state)) state.hooks->explain_refused_value(field);
+    return HOOK_REFUSE;
+  }
 
   if (state.entry.entry_mode == MODE_ADD) return state.hooks->hook_field_added(entry);
   if (state.entry.entry_mode == MODE_CHANGE) return state.hooks->hook_field_changed(entry);

@@ -87,6 +87,10 @@ class ProgramHooks {
   virtual HookStatus hook_before_update() { return HOOK_GO_ON; }
   virtual HookStatus hook_before_delete() { return HOOK_GO_ON; }
 
+  // Add and Change: the form's own checks have refused a field, whose value stays as it was typed,
+  // and the engine is about to beep. A program may say why first; by default the beep alone tells.
+  virtual void explain_refused_value(const Field& /*field*/) {}
+
   // The engine touches the main file only through this. Override it to write other files in step.
   virtual FileStatus hook_main_file_io(FileCallBlock& call) {
     return form_.main_file->access(call);

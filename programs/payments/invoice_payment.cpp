@@ -3,16 +3,15 @@
 #include <cmath>
 
 #include "engine/amounts.h"
+#include "engine/messages.h"
 #include "engine/painting.h"
 #include "programs/payments/payment_figures.h"
-#include "runtime/field_checks.h"
 
 namespace zemlo {
 namespace {
 
 constexpr std::string_view INVOICE_NOT_FOUND = "*** INVOICE NOT FOUND ***";
 constexpr std::string_view INVOICE_CANCELLED = "Invoice record has been cancelled.";
-constexpr std::string_view TOO_LARGE = "The payment's figures would not fit in their fields.";
 constexpr std::string_view CANCELLED = "C";
 
 bool agree_to_the_cent(const Text<11>& typed, const Text<11>& worked_out) {
@@ -38,6 +37,7 @@ HookStatus InvoicePayment::hook_event(EngineEvent /*event*/) {
 }
 
 HookStatus InvoicePayment::hook_before_insert() {
+  if (!invoice_is_still_payable()) return HOOK_REFUSE;
   save_negative_amount(payment_);
   return HOOK_GO_ON;
 }
@@ -52,7 +52,14 @@ HookStatus InvoicePayment::hook_match_record() {
   return HOOK_GO_ON;
 }
 
+// A payment whose invoice can no longer be paid can only be deleted. The clerk is told at once, at
+// the command bar, where a message would be gone before it was read.
 HookStatus InvoicePayment::hook_before_change() {
+  if (const std::optional<std::string_view> reason = why_invoice_is_not_payable()) {
+    terminal_.beep();
+    show_message_and_wait(terminal_, *reason);
+    return HOOK_REFUSE;
+  }
   figures_of_ = payment_key();
   bound_ending_balance();
   offer_present_value(payment_.vendor_code);
@@ -61,6 +68,7 @@ HookStatus InvoicePayment::hook_before_change() {
 }
 
 HookStatus InvoicePayment::hook_before_update() {
+  if (!invoice_is_still_payable()) return HOOK_REFUSE;
   save_negative_amount(payment_);
   payment_.processing_details.clear();
   payment_.processing_flag.clear();
@@ -108,15 +116,47 @@ bool InvoicePayment::apply_vendor_to_payment() {
 
 // The same invoice is not read twice: that would undo what the clerk has typed since.
 bool InvoicePayment::check_invoice() {
-  const Position message_at = form_.field(payment_.invoice_number).beside().right(1);
-  terminal_.blank(message_at, length_of(INVOICE_NOT_FOUND));
+  terminal_.blank(beside_invoice_number(), length_of(INVOICE_NOT_FOUND));
   if (payment_key() == figures_of_) return true;
-  if (!invoices_.get_equal(payment_.vendor_code, payment_.invoice_number)) {
-    terminal_.print(message_at, INVOICE_NOT_FOUND, ERROR_COLORS);
+  if (const std::optional<std::string_view> reason = why_invoice_is_not_payable()) {
+    show_why_not_payable(*reason);
     return false;
   }
-  if (invoices_->status == CANCELLED) return refuse_with(INVOICE_CANCELLED);
   return fill_payment_from_invoice();
+}
+
+// Reads the invoice that the payment names, as it is now: another workstation may have cancelled
+// or removed it since.
+std::optional<std::string_view> InvoicePayment::why_invoice_is_not_payable() {
+  if (!invoices_.get_equal(payment_.vendor_code, payment_.invoice_number)) {
+    return INVOICE_NOT_FOUND;
+  }
+  if (invoices_->status == CANCELLED) return INVOICE_CANCELLED;
+  return std::nullopt;
+}
+
+void InvoicePayment::show_why_not_payable(std::string_view reason) {
+  if (reason == INVOICE_NOT_FOUND) {
+    terminal_.print(beside_invoice_number(), reason, ERROR_COLORS);
+  } else {
+    refuse_with(reason);
+  }
+}
+
+// Nothing is written against an invoice that can no longer be paid. The clerk is taken back to its
+// number, and the invoice is read again from there.
+bool InvoicePayment::invoice_is_still_payable() {
+  const std::optional<std::string_view> reason = why_invoice_is_not_payable();
+  if (!reason) return true;
+  terminal_.beep();
+  show_why_not_payable(*reason);
+  figures_of_ = {};
+  state_.entry.start_field = form_.field(payment_.invoice_number).number;
+  return false;
+}
+
+Position InvoicePayment::beside_invoice_number() const {
+  return form_.field(payment_.invoice_number).beside().right(1);
 }
 
 bool InvoicePayment::fill_payment_from_invoice() {
@@ -142,25 +182,20 @@ bool InvoicePayment::update_totals() {
 // The totals are worked out for the clerk. Typing over them cannot make a payment say two things.
 bool InvoicePayment::check_total_to_apply() {
   const std::optional<Text<11>> total = total_to_apply_of(payment_);
-  if (!total) return refuse_with(TOO_LARGE);
-  if (agree_to_the_cent(payment_.total_to_apply, *total)) return true;
-  return refuse_with(concat("Total to apply must be ", trim(*total), "."));
+  if (total && agree_to_the_cent(payment_.total_to_apply, *total)) return true;
+  return refuse_with(what_total_must_be());
 }
 
 // An ending balance past zero is refused by the field's bounds; one typed within them may still
 // hide a payment of more than the balance.
 bool InvoicePayment::check_ending_balance() {
   const std::optional<Text<11>> ending = ending_balance_of(payment_);
-  if (!ending) return refuse_with(TOO_LARGE);
-  if (agree_to_the_cent(payment_.ending_balance, *ending)) return true;
-  if (is_within_bounds(form_.field(payment_.ending_balance), *ending)) {
-    return refuse_with(concat("Ending balance must be ", trim(*ending), "."));
-  }
-  const std::string_view limit = is_credit_note(payment_) ? "at least " : "at most ";
-  return refuse_with(concat("Total to apply may be ", limit, trim(payment_.balance), "."));
+  if (ending && agree_to_the_cent(payment_.ending_balance, *ending)) return true;
+  return refuse_with(what_ending_balance_must_be());
 }
 
 bool InvoicePayment::refuse_with(std::string_view message) {
+  terminal_.blank_row(MESSAGE_ROW);
   terminal_.show_message_line(MESSAGE_ROW, message, ERROR_COLORS);
   return false;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/program_hooks.h"
 #include "records/invoice_payment.h"
 #include "records/posted_invoice.h"
@@ -23,19 +27,29 @@ class InvoicePayment final : public ProgramHooks {
   HookStatus hook_before_update() override;
   FileStatus hook_main_file_io(FileCallBlock& call) override;
   Lookup hook_lookup_setup(const Field& field) override;
+  void explain_refused_value(const Field& field) override;
 
  private:
   HookStatus check_field(const AcceptedField& entry) override;
   bool apply_vendor_to_payment();
   bool check_invoice();
+  std::optional<std::string_view> why_invoice_is_not_payable();
+  void show_why_not_payable(std::string_view reason);
+  bool invoice_is_still_payable();
+  Position beside_invoice_number() const;
   bool fill_payment_from_invoice();
   bool update_totals();
   bool check_total_to_apply();
   bool check_ending_balance();
+  std::string what_total_must_be();
+  std::string what_ending_balance_must_be();
   bool refuse_with(std::string_view message);
   void set_payment_field_defaults();
   void bound_ending_balance();
   void offer_present_value(FieldValue member);
+
+  static constexpr std::string_view TOO_LARGE =
+      "The payment's figures would not fit in their fields.";
 
   InvoicePaymentFile payments_{state_.files};
   InvoicePaymentRecord& payment_ = *payments_;

@@ -25,6 +25,43 @@ class InvoicePaymentTest : public ProgramTest {
     EXPECT_THAT(payments, SizeIs(1));
     return payments.at(0);
   }
+
+  std::vector<std::string> stored_images() {
+    std::vector<std::string> images;
+    for (const InvoicePaymentRecord& payment : stored<InvoicePaymentRecord>()) {
+      images.emplace_back(image_of(payment));
+    }
+    return images;
+  }
+
+  // DESK D-312, a credit note of -100.00 that is still to be taken in full.
+  void put_credit_note() {
+    PostedInvoiceRecord credit = installation.find<PostedInvoiceRecord>("DESK", "D-310");
+    credit.invoice_number = "D-312";
+    credit.amount = credit.balance = "    -100.00";
+    installation.put(credit);
+  }
+
+  enum class Fate { CANCELLED, REMOVED };
+
+  // What another workstation does to the invoice.
+  void befall(PostedInvoiceRecord invoice, Fate fate) {
+    if (fate == Fate::REMOVED) {
+      installation.remove<PostedInvoiceRecord>(invoice.vendor_code, invoice.invoice_number);
+      return;
+    }
+    invoice.status = "C";
+    installation.put(invoice);
+  }
+
+  // Where the program says that the invoice cannot be paid.
+  std::string told(Fate fate) {
+    return fate == Fate::CANCELLED ? clerk.row(25) : clerk.text_at({5, 52}, 28);
+  }
+  static std::string_view telling(Fate fate) {
+    return fate == Fate::CANCELLED ? "Invoice record has been cancelled."
+                                   : "*** INVOICE NOT FOUND ***";
+  }
 };
 
 TEST_F(InvoicePaymentTest, ShowsItsFormListsVendorsAndLeavesToTheMenu) {
@@ -117,10 +154,7 @@ TEST_F(InvoicePaymentTest, RefusesTypedTotalsThatDisagreeAndSaysWhatTheyMustBe) 
 
 // Taking the credit is a negative payment, so its ending balance stays at or below zero.
 TEST_F(InvoicePaymentTest, TakesPartOfACreditNoteButNeverMoreThanItHolds) {
-  PostedInvoiceRecord credit = installation.find<PostedInvoiceRecord>("DESK", "D-310");
-  credit.invoice_number = "D-312";
-  credit.amount = credit.balance = "    -100.00";
-  installation.put(credit);
+  put_credit_note();
 
   clerk.press(F1);
   name_invoice("DESK", "D-312");
@@ -160,6 +194,132 @@ TEST_F(InvoicePaymentTest, RefusesACancelledInvoiceButPaysAHeldOne) {
   name_invoice("WAVE", "W-88");
   clerk.press(F9).fill("current_period", "Y");
   EXPECT_EQ(only_payment().balance, "     425.00");
+}
+
+// The form's own checks refuse these before the program's rules see them, and still say why.
+TEST_F(InvoicePaymentTest, SaysWhyEachRefusedFigureIsRefused) {
+  put_credit_note();
+  struct Case {
+    const char* vendor;
+    const char* invoice;
+    const char* amount;  // typed first, unless empty
+    const char* field;
+    const char* typed;
+    Key leaving;
+    const char* refused_at;
+    const char* message;
+  };
+  for (const Case& each : {
+           Case{"ACME", "A-7001", "", "ending_balance", "-5", ENTER, "ending_balance",
+                "Ending balance must be 0.00."},
+           {"ACME", "A-7001", "", "ending_balance", "0.001", F9, "ending_balance",
+            "Ending balance must be 0.00."},
+           {"ACME", "A-7001", "", "total_to_apply", "500.001", ENTER, "total_to_apply",
+            "Total to apply must be 500.00."},
+           {"ACME", "A-7001", "", "amount_to_pay", "900", F9, "ending_balance",
+            "Total to apply may be at most 500.00."},
+           {"ACME", "A-7001", "", "amount_to_pay", "123456789", ENTER, "amount_to_pay",
+            "123456789 does not fit in the field."},
+           {"ACME", "A-7001", "", "total_to_apply", "123456789", F9, "total_to_apply",
+            "123456789 does not fit in the field."},
+           {"ACME", "A-7001", "", "amount_to_pay", "4.999", F9, "amount_to_pay",
+            "Amount to pay has 2 decimals at most."},
+           {"ACME", "A-7001", "", "amount_to_pay", "4,99", ENTER, "amount_to_pay",
+            "Amount to pay must be a number."},
+           {"ACME", "A-7001", "", "discount_taken", "-1", ENTER, "discount_taken",
+            "Discount taken must be from 0 to 99999999.99."},
+           {"DESK", "D-312", "-20", "ending_balance", "5", ENTER, "ending_balance",
+            "Ending balance must be -80.00."},
+           {"DESK", "D-312", "", "amount_to_pay", "-120", F9, "ending_balance",
+            "Total to apply may be at least -100.00."},
+       }) {
+    SCOPED_TRACE(concat(each.invoice, " ", each.field, " ", each.typed));
+    clerk.press(F1);
+    name_invoice(each.vendor, each.invoice);
+    if (*each.amount != 0) clerk.fill("amount_to_pay", each.amount);
+    clerk.beeps();
+    clerk.go_to(each.field).press(CTRL_U).type(each.typed).press(each.leaving);
+    EXPECT_EQ(clerk.field_in_hand(), each.refused_at);
+    EXPECT_THAT(clerk.row(25), HasSubstr(each.message));
+    EXPECT_EQ(clerk.beeps(), 1);
+    clerk.press(ESC);
+  }
+  EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
+
+  add_payment("ACME", "A-7001", "490");
+  const InvoicePaymentRecord payment = only_payment();
+  clerk.press(F4, F9, F2).fill("ending_balance", "-5");
+  EXPECT_EQ(clerk.field_in_hand(), "ending_balance");
+  EXPECT_THAT(clerk.row(25), HasSubstr("Ending balance must be 0.00."));
+  clerk.press(ESC);
+  EXPECT_EQ(image_of(only_payment()), image_of(payment));
+}
+
+// Another workstation cancels or removes the invoice after its number has been read.
+TEST_F(InvoicePaymentTest, SavesNoPaymentAgainstAnInvoiceThatCannotBePaidAnyMore) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  struct Case {
+    bool is_change;
+    Fate fate;
+    Key saving;
+  };
+  for (const Case& each : {Case{false, Fate::CANCELLED, F9},
+                           {false, Fate::REMOVED, ENTER},
+                           {true, Fate::CANCELLED, ENTER},
+                           {true, Fate::REMOVED, F9}}) {
+    SCOPED_TRACE(concat(each.is_change ? "Change " : "Add ", telling(each.fate)));
+    if (each.is_change) {
+      add_payment("ACME", "A-7001", "300");
+      clerk.press(F4, F9, F2);
+    } else {
+      clerk.press(F1);
+      name_invoice("ACME", "A-7001");
+    }
+    const std::vector<std::string> before = stored_images();
+    clerk.fill("amount_to_pay", "250").go_to("current_period").press(CTRL_U).type("Y").press(UP);
+    befall(invoice, each.fate);
+    clerk.beeps();
+    each.saving == F9 ? clerk.press(F9) : clerk.press(ENTER, ENTER);
+
+    EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
+    EXPECT_THAT(told(each.fate), HasSubstr(telling(each.fate)));
+    EXPECT_EQ(clerk.beeps(), 1);
+    EXPECT_EQ(clerk.value("amount_to_pay") + clerk.value("current_period"), "250.00Y");
+    EXPECT_EQ(stored_images(), before);
+
+    // From here the invoice is read again.
+    clerk.press(ENTER);
+    EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
+    EXPECT_EQ(stored_images(), before);
+
+    clerk.press(ESC);
+    installation.put(invoice);
+    if (each.is_change) installation.remove<InvoicePaymentRecord>("ACME", "A-7001");
+  }
+}
+
+TEST_F(InvoicePaymentTest, APaymentWhoseInvoiceCannotBePaidCanOnlyBeDeleted) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  for (const Fate fate : {Fate::CANCELLED, Fate::REMOVED}) {
+    SCOPED_TRACE(telling(fate));
+    add_payment("ACME", "A-7001", "300");
+    const InvoicePaymentRecord payment = only_payment();
+    befall(invoice, fate);
+    clerk.press(F4, F9);
+    clerk.beeps();
+    clerk.press(F2);
+    EXPECT_THAT(clerk.row(25), HasSubstr(telling(fate)));
+    EXPECT_EQ(clerk.beeps(), 1);
+
+    clerk.press(ENTER);
+    EXPECT_THAT(clerk.row(24), HasSubstr("Chg"));
+    EXPECT_EQ(clerk.field_in_hand(), "");
+    EXPECT_EQ(image_of(only_payment()), image_of(payment));
+
+    clerk.press(F3).type("Y");
+    EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
+    installation.put(invoice);
+  }
 }
 
 TEST_F(InvoicePaymentTest, SaysWhyAnInvoiceTooLargeToPayIsRefused) {
@@ -204,12 +364,14 @@ TEST_F(InvoicePaymentTest, AChangeKeepsAddressAndAmountsAndVoidsTheProcessing) {
   installation.put(processed);
   clerk.records.take_reads("APMASTER");
 
-  clerk.press(F4, F9, F2).fill("vendor_code", "NONE");
+  clerk.press(F4, F9, F2);
+  clerk.records.take_reads("APMASTER");
+  clerk.fill("vendor_code", "NONE");
   name_invoice("MISC", "M-1");
+  EXPECT_EQ(clerk.records.take_reads("APMASTER"), 0);
   clerk.press(F9);
   EXPECT_EQ(payment.payee.address[0], "5 Orchard Row");
   EXPECT_EQ(image_of(only_payment()), image_of(payment));
-  EXPECT_EQ(clerk.records.take_reads("APMASTER"), 0);
 }
 
 TEST_F(InvoicePaymentTest, AChangedKeyIsLookedUpAndFilledAfresh) {

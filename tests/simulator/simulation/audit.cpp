@@ -9,6 +9,7 @@
 #include "records/invoice_payment.h"
 #include "records/manual_check.h"
 #include "records/media_billing_log.h"
+#include "records/posted_invoice.h"
 #include "records/production_billing_log.h"
 #include "records/secondary_vendor.h"
 #include "records/unposted_invoice.h"
@@ -101,6 +102,9 @@ void Audit::check_changes(const std::string& file_name, std::span<const Change> 
   const FileDescription& file = *find_data_file(file_name);
   for (const Change& change : changes) {
     if (!change.after.empty()) check_saved_record(file, change.after);
+    if (holds_records_of<InvoicePaymentRecord>(file) && !change.after.empty()) {
+      check_paid_invoice(change.after);
+    }
     if (holds_records_of<ProductionBillingRecord>(file)) check_serial_number(change);
     if (holds_records_of<ProductionBillingLogRecord>(file)) follow_production_log(change);
     if (holds_records_of<MediaBillingLogRecord>(file)) follow_media_log(change);
@@ -129,6 +133,20 @@ Audit::Images Audit::images_of(std::string_view file_name) const {
     images.insert(image);
   }
   return images;
+}
+
+// The master is as the last key that wrote it left it, so it says what the invoice was when the
+// payment was written: on file, and not cancelled.
+void Audit::check_paid_invoice(std::string_view payment_image) const {
+  const auto payment = record_from<InvoicePaymentRecord>(payment_image);
+  const std::vector<PostedInvoiceRecord> invoices = books_.all<PostedInvoiceRecord>();
+  const auto invoice = std::ranges::find_if(invoices, [&](const PostedInvoiceRecord& each) {
+    return each.vendor_code == payment.vendor_code && each.invoice_number == payment.invoice_number;
+  });
+  require(invoice != invoices.end(), "A payment was written against an invoice not on file.",
+          payment_image);
+  require(invoice->status != "C", "A payment was written against a cancelled invoice.",
+          payment_image);
 }
 
 // The number of a deleted record stays given.

@@ -36,6 +36,7 @@ class Audit {
   };
 
   Images images_of(std::string_view file_name) const;
+  void check_paid_invoice(std::string_view payment_image) const;
   void check_serial_number(const Change& change);
   void follow_production_log(const Change& change);
   void follow_media_log(const Change& change);

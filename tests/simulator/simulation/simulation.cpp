@@ -8,6 +8,7 @@
 #include "records/catalogue.h"
 #include "tests/simulator/simulation/audit.h"
 #include "tests/simulator/simulation/billed_work.h"
+#include "tests/simulator/simulation/cancellations.h"
 #include "tests/simulator/simulation/desk.h"
 #include "tests/simulator/simulation/garbling.h"
 
@@ -17,6 +18,7 @@ namespace {
 // Two of them share their work files.
 constexpr std::array USER_CODES{"USR", "USR", "ANN", "BOB"};
 constexpr int KEYS_BETWEEN_GARBLINGS = 1'000;
+constexpr int KEYS_BETWEEN_CANCELS = 200;  // on average
 
 const std::filesystem::path& prepare(Installation& installation) {
   add_billed_work(installation);
@@ -61,6 +63,7 @@ void Run::press_keys(int count) {
     if (files_ == Files::GARBLED && number % KEYS_BETWEEN_GARBLINGS == 0) {
       garble_files(books_, dice_);
     }
+    if (dice_.below(KEYS_BETWEEN_CANCELS) == 0) cancel_or_restore_an_invoice(books_, dice_);
     Desk& desk = *std::next(desks_.begin(), dice_.below(desks_.size()));
     try {
       press_key(desk);
