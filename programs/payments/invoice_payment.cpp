@@ -77,9 +77,21 @@ HookStatus InvoicePayment::hook_before_update() {
 
 // The engine reads the payment it was showing again by position, and does not match it again.
 FileStatus InvoicePayment::hook_main_file_io(FileCallBlock& call) {
+  if (call.operation == OP_INSERT || call.operation == OP_UPDATE) return write_payment(call);
   const FileStatus status = payments_.access(call);
   if (status == STATUS_SUCCESS && call.operation == OP_GET_DIRECT)
     restore_negative_amount(payment_);
+  return status;
+}
+
+// The invoice is looked at once more in the transaction that writes the payment, which keeps every
+// other workstation from cancelling it between the look and the write. The save has told the clerk
+// why an invoice cannot be paid; a cancel in the instant since is reported as a change elsewhere.
+FileStatus InvoicePayment::write_payment(FileCallBlock& call) {
+  Transaction transaction = state_.files.begin_transaction();
+  if (why_invoice_is_not_payable()) return STATUS_NOT_FOUND;
+  const FileStatus status = payments_.access(call);
+  if (status == STATUS_SUCCESS) transaction.commit();
   return status;
 }
 

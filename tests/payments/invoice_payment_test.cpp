@@ -298,6 +298,38 @@ TEST_F(InvoicePaymentTest, SavesNoPaymentAgainstAnInvoiceThatCannotBePaidAnyMore
   }
 }
 
+// The last look at the invoice shares the write's transaction, so no other workstation can cancel
+// the invoice in between. An invoice gone at that instant leaves the files as they were.
+TEST_F(InvoicePaymentTest, LooksAtTheInvoiceOnceMoreInTheTransactionThatWritesThePayment) {
+  for (const bool is_change : {false, true}) {
+    SCOPED_TRACE(is_change ? "Change" : "Add");
+    if (is_change) {
+      add_payment("ACME", "A-7001", "300");
+      clerk.press(F4, F9, F2);
+    } else {
+      clerk.press(F1);
+      name_invoice("ACME", "A-7001");
+    }
+    clerk.fill("amount_to_pay", "250").go_to("current_period").press(CTRL_U).type("Y");
+    const std::vector<std::string> before = stored_images();
+
+    int looks_in_transaction = 0;
+    clerk.records.interfere = [&](const FileCallBlock& call) -> std::optional<FileStatus> {
+      if (call.file_name != "APMASTER" || !clerk.records.in_transaction()) return std::nullopt;
+      ++looks_in_transaction;
+      return STATUS_NOT_FOUND;
+    };
+    clerk.press(F9);
+    clerk.records.interfere = nullptr;
+
+    EXPECT_EQ(looks_in_transaction, 1);
+    EXPECT_THAT(clerk.row(25), HasSubstr("changed or deleted elsewhere"));
+    EXPECT_EQ(stored_images(), before);
+    clerk.press(ESC, ESC);
+    if (is_change) installation.remove<InvoicePaymentRecord>("ACME", "A-7001");
+  }
+}
+
 TEST_F(InvoicePaymentTest, APaymentWhoseInvoiceCannotBePaidCanOnlyBeDeleted) {
   const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
   for (const Fate fate : {Fate::CANCELLED, Fate::REMOVED}) {
