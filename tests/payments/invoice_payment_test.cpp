@@ -26,6 +26,21 @@ class InvoicePaymentTest : public ProgramTest {
     return payments.at(0);
   }
 
+  // Types 250.00 to pay and Y, but does not leave the current period, in a new payment of ACME
+  // A-7001 or in a Change of one. Gives the payments as stored before that typing.
+  std::vector<std::string> type_payment_of_a_7001(bool is_change) {
+    if (is_change) {
+      add_payment("ACME", "A-7001", "300");
+      clerk.press(F4, F9, F2);
+    } else {
+      clerk.press(F1);
+      name_invoice("ACME", "A-7001");
+    }
+    std::vector<std::string> before = stored_images();
+    clerk.fill("amount_to_pay", "250").go_to("current_period").press(CTRL_U).type("Y");
+    return before;
+  }
+
   std::vector<std::string> stored_images() {
     std::vector<std::string> images;
     for (const InvoicePaymentRecord& payment : stored<InvoicePaymentRecord>()) {
@@ -268,15 +283,8 @@ TEST_F(InvoicePaymentTest, SavesNoPaymentAgainstAnInvoiceThatCannotBePaidAnyMore
                            {true, Fate::CANCELLED, ENTER},
                            {true, Fate::REMOVED, F9}}) {
     SCOPED_TRACE(concat(each.is_change ? "Change " : "Add ", telling(each.fate)));
-    if (each.is_change) {
-      add_payment("ACME", "A-7001", "300");
-      clerk.press(F4, F9, F2);
-    } else {
-      clerk.press(F1);
-      name_invoice("ACME", "A-7001");
-    }
-    const std::vector<std::string> before = stored_images();
-    clerk.fill("amount_to_pay", "250").go_to("current_period").press(CTRL_U).type("Y").press(UP);
+    const std::vector<std::string> before = type_payment_of_a_7001(each.is_change);
+    clerk.press(UP);
     befall(invoice, each.fate);
     clerk.beeps();
     each.saving == F9 ? clerk.press(F9) : clerk.press(ENTER, ENTER);
@@ -303,15 +311,7 @@ TEST_F(InvoicePaymentTest, SavesNoPaymentAgainstAnInvoiceThatCannotBePaidAnyMore
 TEST_F(InvoicePaymentTest, LooksAtTheInvoiceOnceMoreInTheTransactionThatWritesThePayment) {
   for (const bool is_change : {false, true}) {
     SCOPED_TRACE(is_change ? "Change" : "Add");
-    if (is_change) {
-      add_payment("ACME", "A-7001", "300");
-      clerk.press(F4, F9, F2);
-    } else {
-      clerk.press(F1);
-      name_invoice("ACME", "A-7001");
-    }
-    clerk.fill("amount_to_pay", "250").go_to("current_period").press(CTRL_U).type("Y");
-    const std::vector<std::string> before = stored_images();
+    const std::vector<std::string> before = type_payment_of_a_7001(is_change);
 
     int looks_in_transaction = 0;
     clerk.records.interfere = [&](const FileCallBlock& call) -> std::optional<FileStatus> {
