@@ -43,22 +43,11 @@ void note_exit_key(EntryState& entry, const Field& field, ExitKey exit_key) {
   if (exit_key == EXIT_SKIP_ROW) entry.skips.row = field.row;
 }
 
-// Zero-fill is for what the clerk types. A value that passes as it stands keeps the blanks before
-// its digits, as the program wrote it.
-bool only_zero_filled(std::string_view as_it_stands, std::string_view checked) {
-  const std::size_t digits = as_it_stands.find_first_not_of(' ');
-  return digits != 0 && digits != std::string_view::npos &&
-         checked == concat(std::string(digits, '0'), as_it_stands.substr(digits));
-}
-
 // Stores the text, good or bad, so that a refused value can be corrected rather than retyped.
 HookStatus store_and_check(FormState& state, const AcceptedField& entry, std::string edit_text) {
   Field& field = entry.field;
-  const std::string as_it_stands = field.value.str();
-  const bool untouched = edit_text == as_it_stands;
   const Verdict verdict = validate_field(state, field, edit_text);
-  field.value.store(untouched && only_zero_filled(as_it_stands, edit_text) ? as_it_stands
-                                                                           : edit_text);
+  field.value.store(edit_text);
 
   // F9 stops at a date's blank day as a matter of course: the month and year are often given.
   const bool is_day_or_year = field.type == FIELD_DAY || field.type == FIELD_YEAR;

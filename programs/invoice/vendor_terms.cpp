@@ -34,13 +34,20 @@ void InvoiceEntry::set_payee_address_access() {
   form_.set_protected(invoice_.payee, !separate_check);
 }
 
-// A protected field is not validated, so a date that was refused and left must not be locked in.
+// A protected field is not validated, so a date that was refused and left must not be locked in,
+// and one that stands is locked in as its check would store it ("05" for a worked-out " 5").
 void InvoiceEntry::set_discount_date_access() {
   Date& date = invoice_.terms.discount_date;
   const bool no_discount = invoice_.terms.discount_percent.number() == 0;
-  for (const Field* part : form_.fields_in(date)) {
-    std::string text = part->value.str();
-    if (no_discount && validate_field(state_, *part, text) == Verdict::REFUSED) date = {};
+  if (no_discount) {
+    for (const Field* part : form_.fields_in(date)) {
+      std::string text = part->value.str();
+      if (validate_field(state_, *part, text) == Verdict::REFUSED) {
+        date = {};
+        break;
+      }
+      part->value.store(text);
+    }
   }
   form_.set_protected(date, no_discount);
 }

@@ -3,11 +3,6 @@
 namespace zemlo {
 namespace {
 
-std::string without_dashes(std::string date) {
-  std::erase(date, '-');
-  return date;
-}
-
 TEST_F(AgencyInvoiceTest, ShowsItsFormAndAsksAboutTheListingOnlyWhenThatIsNext) {
   EXPECT_TRUE(form_is_sound(clerk));
   EXPECT_THAT(clerk.row(1), HasSubstr("Unposted Agency Invoice Record"));
@@ -34,7 +29,7 @@ TEST_F(AgencyInvoiceTest, SavesANewInvoiceWithTheVendorsDefaultsInTheUsersOwnFil
   EXPECT_EQ(
       image_of(invoices[0]),
       concat(fit("AACMEAcme Printing", 105),
-             fit("A-1       P031026 4 926 2.00 32026     100.00Y2000.005100.00     100.00", 293),
+             fit("A-1       P031026040926 2.00032026     100.00Y2000.005100.00     100.00", 293),
              fit("Letterhead", 56)));
   EXPECT_EQ(clerk.beeps(), 0);
   EXPECT_EQ(clerk.text_at({3, 21}, 20) + clerk.text_at({4, 27}, 14) + clerk.text_at({15, 43}, 38) +
@@ -59,6 +54,8 @@ TEST_F(AgencyInvoiceTest, OnlyASeparateCheckNamesItsOwnPayee) {
   EXPECT_EQ(clerk.value("address"), "");
 }
 
+// The worked-out date is shown with a blank before a single digit until the clerk passes it, and is
+// stored as any date is, so that a search by its month or day finds it.
 TEST_F(AgencyInvoiceTest, WorksOutItsDatesWithABlankBeforeASingleDigit) {
   // ACME pays in 30 days and allows its discount for 10, RENT is due in 5 and gives none.
   struct Case {
@@ -66,23 +63,27 @@ TEST_F(AgencyInvoiceTest, WorksOutItsDatesWithABlankBeforeASingleDigit) {
     const char* invoice_date;
     const char* due_date;
     const char* discount_date;
+    const char* passed;  // on the screen once the clerk has gone past both
+    const char* stored;
   };
   int number = 0;
-  for (const Case& each : {Case{"ACME", "03-10-26", " 4- 9-26", " 3-20-26"},
-                           {"ACME", "10-05-26", "11- 4-26", "10-15-26"},
-                           {"ACME", "11-25-05", "12-25- 5", "12- 5- 5"},
-                           {"RENT", "12-28-99", " 1- 2- 0", "  -  -"}}) {
+  for (const Case& each :
+       {Case{"ACME", "03-10-26", " 4- 9-26", " 3-20-26", "04-09-2603-20-26", "040926032026"},
+        {"ACME", "10-05-26", "11- 4-26", "10-15-26", "11-04-2610-15-26", "110426101526"},
+        {"ACME", "11-25-05", "12-25- 5", "12- 5- 5", "12-25-0512-05-05", "122505120505"},
+        {"RENT", "12-28-99", " 1- 2- 0", "  -  -", "01-02-00  -  -", "010200      "}}) {
     SCOPED_TRACE(each.invoice_date);
     const std::string invoice_number = std::to_string(++number);
     start_invoice(each.vendor, invoice_number).fill_date("invoice_date", each.invoice_date);
-    clerk.fill("amount", "5");
     EXPECT_EQ(clerk.text_at({11, 16}, 8), each.due_date);
+    clerk.go_to("discount_percent").press(ENTER);
     EXPECT_EQ(clerk.text_at({13, 16}, 8), each.discount_date);
 
+    clerk.fill("amount", "5");
+    EXPECT_EQ(clerk.text_at({11, 16}, 8) + clerk.text_at({13, 16}, 8), each.passed);
     clerk.press(F9);
     const InvoiceTerms terms = saved(each.vendor, invoice_number).terms;
-    EXPECT_EQ(image_of(terms.due_date), without_dashes(each.due_date));
-    EXPECT_EQ(image_of(terms.discount_date), fit(without_dashes(each.discount_date), 6));
+    EXPECT_EQ(concat(image_of(terms.due_date), image_of(terms.discount_date)), each.stored);
   }
 }
 
@@ -92,20 +93,67 @@ TEST_F(AgencyInvoiceTest, WorksOutItsDatesInTheDayFirstOrderAlike) {
   start_invoice("RENT", "1").fill_date("invoice_date", "28-12-99");
   EXPECT_EQ(clerk.text_at({11, 16}, 8), " 2- 1- 0");
   clerk.fill("amount", "5").press(F9);
-  EXPECT_EQ(image_of(saved("RENT", "1").terms.due_date), " 1 2 0");
+  EXPECT_EQ(image_of(saved("RENT", "1").terms.due_date), "010200");
 }
 
-TEST_F(AgencyInvoiceTest, ATypedDatePartIsZeroFilledWhereAWorkedOutOneKeepsItsBlank) {
-  start_invoice("ACME", "1").fill_date("invoice_date", "03-10-26").fill("due_date", "4");
-  clerk.fill("amount", "100").press(F9);
-  EXPECT_EQ(image_of(saved("ACME", "1").terms.due_date), "04 926");
+// However the clerk leaves a worked-out date, and also when no discount then protects it.
+TEST_F(AgencyInvoiceTest, AWorkedOutDateIsStoredAsEveryDateIs) {
+  const struct {
+    const char* how;
+    std::function<void()> pass;
+  } cases[] = {
+      {"taken unchanged by F9", [&] { clerk.press(F9); }},
+      {"typed over in part", [&] { clerk.fill("due_date", "4").press(F9); }},
+      {"passed with Enter", [&] { clerk.go_to("amount"); }},
+      {"protected before it was passed",
+       [&] { clerk.go_to("discount_date").press(UP).fill("discount_percent", "0"); }},
+  };
+  int number = 0;
+  for (const auto& [how, pass] : cases) {
+    const std::string invoice_number = std::to_string(++number);
+    start_invoice("ACME", invoice_number).fill_date("invoice_date", "03-25-26");
+    clerk.go_to("due_date");
+    pass();
+    ASSERT_EQ(clerk.field_in_hand(), "amount") << how;
+    clerk.type("100").press(F9);
+    const InvoiceTerms terms = saved("ACME", invoice_number).terms;
+    EXPECT_EQ(concat(image_of(terms.due_date), image_of(terms.discount_date)), "042426040426")
+        << how;
+  }
+}
 
-  change_invoice("1").press(F9);
-  EXPECT_EQ(concat(image_of(saved("ACME", "1").terms.due_date),
-                   image_of(saved("ACME", "1").terms.discount_date)),
-            "04 926 32026");
-  change_invoice("1").go_to("due_date").press(ENTER).fill("due_date", "9").press(F9);
-  EXPECT_EQ(image_of(saved("ACME", "1").terms.due_date), "040926");
+// A search by month or day names it as a number, which is zero-filled like the stored dates.
+TEST_F(AgencyInvoiceTest, ASearchByAWorkedOutMonthFindsTheInvoice) {
+  type_invoice("ACME", "1").press(F9);
+  clerk.press(ESC, F4).fill("due_date", "4").press(F9);
+  EXPECT_EQ(clerk.value("invoice_number"), "1");
+  EXPECT_EQ(clerk.text_at({11, 16}, 8), "04-09-26");
+}
+
+// Another program may have written a number with blanks before its digits. As it passes its field
+// it reads as a typed one would, so it is found and it is stored that way.
+TEST_F(AgencyInvoiceTest, ValuesWithBlanksBeforeTheirDigitsAreFoundAndStoredZeroFilled) {
+  installation.put(
+      GlAccountRecord{.number = "0200.00", .name = "Short-term payables", .memo_flag = "N"});
+  VendorRecord rent = installation.find<VendorRecord>("RENT");
+  rent.payables_account = " 200.00";
+  installation.put(rent);
+  PostedInvoiceRecord posted = installation.find<PostedInvoiceRecord>("DESK", "D-310");
+  posted.terms.invoice_date = record_from<Date>(" 3 126");
+  posted.terms.due_date = record_from<Date>(" 4 126");
+  posted.orders.numbers.front() = "  601";
+  installation.put(posted);
+
+  type_invoice("RENT", "1").press(F9);
+  EXPECT_EQ(saved("RENT", "1").credit_account, "0200.00");
+
+  start_invoice("DESK", "D-310").fill("amount", "60").go_to("po_number").press(ENTER);
+  EXPECT_EQ(clerk.row(21), "    PO NO. 00601  Estimated PO  amount       240.00");
+  clerk.press(F9);
+  const UnpostedInvoiceRecord copy = saved("DESK", "D-310");
+  EXPECT_EQ(concat(image_of(copy.terms.invoice_date), image_of(copy.terms.due_date),
+                   copy.orders.numbers.front()),
+            "03012604012600601");
 }
 
 TEST_F(AgencyInvoiceTest, TheTermsFillOnlyBlankDatesOfANewInvoice) {
@@ -129,7 +177,7 @@ TEST_F(AgencyInvoiceTest, TheTermsFillOnlyBlankDatesOfANewInvoice) {
 
 TEST_F(AgencyInvoiceTest, WithoutADiscountOnlyARefusedDiscountDateIsDropped) {
   type_invoice("ACME", "1").press(CTRL_HOME).fill("discount_percent", "0").press(F9);
-  EXPECT_EQ(image_of(saved("ACME", "1").terms.discount_date), " 32026");
+  EXPECT_EQ(image_of(saved("ACME", "1").terms.discount_date), "032026");
 
   type_invoice("ACME", "2").press(CTRL_HOME).fill("discount_date", "13").press(UP);
   clerk.fill("discount_percent", "0").press(F9);
@@ -151,7 +199,7 @@ TEST_F(AgencyInvoiceTest, AnInvoiceOnItsWayToTheFileOpensItsDiscountDate) {
   EXPECT_TRUE(clerk.field("discount_date").can_be_entered());
   EXPECT_EQ(concat(saved("ACME", "1").terms.discount_percent,
                    image_of(saved("ACME", "1").terms.discount_date)),
-            " 0.00 32026");
+            " 0.00032026");
 }
 
 TEST_F(AgencyInvoiceTest, ShowsTheEstimateOfAnAgencyOrderAndWarnsOfAnyOther) {

@@ -92,6 +92,15 @@ TEST_F(AgencyOrderTest, AChangeKeepsTheNameUnlessTheVendorChanges) {
             "Quayside Properties");
 }
 
+// Another program may have written the date with a blank before a single digit.
+TEST_F(AgencyOrderTest, AChangeStoresTheDateAsATypedOneWouldBe) {
+  auto order = installation.find<PurchaseOrderRecord>("DESK", "00601");
+  order.date = record_from<Date>(" 3 126");
+  installation.put(order);
+  clerk.press(F4, F9, F2, F9);
+  EXPECT_EQ(image_of(installation.find<PurchaseOrderRecord>("DESK", "00601").date), "030126");
+}
+
 TEST_F(AgencyOrderTest, AStoredOrderWithoutANameCanBeDeleted) {
   auto order = installation.find<PurchaseOrderRecord>("DESK", "00601");
   order.vendor_name.clear();

@@ -95,6 +95,60 @@ TEST_F(FieldEntryTest, ADateMustExist) {
   }
 }
 
+// The check is handed the text alone, so a value that nobody typed is stored as a typed one would
+// be: a date, an account or a number that is looked up must read the same wherever it came from.
+TEST_F(FieldEntryTest, ZeroFillReachesEveryValueThatPassesWhateverItsSource) {
+  VendorRecord old = vendor("ACME");
+  old.code = "OLD";
+  old.last_invoice_date = record_from<Date>(" 3 526");
+  old.terms.due_days = "  5";
+  installation.put(old);
+  // The program fills the date as the clerk leaves the name; the days have a default and a value
+  // for F10.
+  script.field = [&](const AcceptedField& entry) {
+    if (entry.field.name == "name" && trim_right(entry.field.value.view()) == "Filled") {
+      clerk.field("date", 1).value.store(" 4");
+      clerk.field("date", 2).value.store(" 7");
+      clerk.field("date", 3).value.store(" 9");
+    }
+    return HOOK_GO_ON;
+  };
+  script.event = [](FormState& state, EngineEvent /*event*/) {
+    for (Field& field : state.form.fields) {
+      if (field.name != "days") continue;
+      field.default_value = "  8";
+      field.previous_value = "  6";
+    }
+    return HOOK_GO_ON;
+  };
+  const struct {
+    const char* how;
+    std::function<void()> pass;
+    const char* code;
+    const char* date_and_days;
+  } cases[] = {
+      {"a stored record, F9", [&] { show("OLD").press(F2, F9); }, "OLD", "030526005"},
+      {"a stored record, Enter through the date",
+       [&] { show("OLD").press(F2).go_to("paid").press(F9); }, "OLD", "030526005"},
+      {"a stored record, PgDn", [&] { show("OLD").press(F2, PAGE_DOWN, F9); }, "OLD", "030526005"},
+      {"a stored record, the rest of the row",
+       [&] { show("OLD").press(F2).go_to("date").press(DOWN, F9); }, "OLD", "030526005"},
+      {"a value the program set, F9",
+       [&] { start().press(F1).type("SET").fill("name", "Filled").press(F9); }, "SET", "040709008"},
+      {"a default and F10",
+       [&] {
+         start().press(F1).type("DUP").fill_date("date", "01-02-03").go_to("days").press(F10, F9);
+       },
+       "DUP", "010203006"},
+  };
+  for (const auto& [how, pass, code, date_and_days] : cases) {
+    pass();
+    const VendorRecord saved = vendor(code);
+    EXPECT_EQ(concat(image_of(saved.last_invoice_date), saved.terms.due_days), date_and_days)
+        << how;
+  }
+}
+
 TEST_F(FieldEntryTest, DayFirstOrderAlsoShowsInTheStamp) {
   clerk.settings.date_order = DateOrder::DAY_FIRST;
   add().type("NEW").fill_date("date", "31-01-26").go_to("job").press(UP);

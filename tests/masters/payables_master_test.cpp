@@ -63,6 +63,17 @@ TEST_F(PayablesMasterTest, AddsAnInvoice) {
   EXPECT_EQ(clerk.text_at({3, 33}, 25), "");
 }
 
+// Another program may have written the dates with a blank before a single digit.
+TEST_F(PayablesMasterTest, AChangeStoresEachDateAsATypedOneWouldBe) {
+  PostedInvoiceRecord posted = installation.find<PostedInvoiceRecord>("DESK", "D-310");
+  posted.terms.invoice_date = record_from<Date>(" 3 126");
+  posted.terms.due_date = record_from<Date>(" 4 126");
+  installation.put(posted);
+  find("D-310").press(F2, F9);
+  const InvoiceTerms terms = installation.find<PostedInvoiceRecord>("DESK", "D-310").terms;
+  EXPECT_EQ(concat(image_of(terms.invoice_date), image_of(terms.due_date)), "030126040126");
+}
+
 TEST_F(PayablesMasterTest, ListsCodesAndRefusesThoseNotOnFile) {
   const struct {
     const char* field;

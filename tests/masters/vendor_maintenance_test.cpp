@@ -144,6 +144,18 @@ TEST_F(VendorMaintenanceTest, RefusesAClassOrAccountThatIsNotOnFile) {
   EXPECT_EQ(clerk.field_in_hand(), "discount_percent");
 }
 
+// Another program may have written an account with a blank before its digits.
+TEST_F(VendorMaintenanceTest, AChangeFindsAnAccountStoredWithABlankBeforeItsDigits) {
+  installation.put(
+      GlAccountRecord{.number = "0200.00", .name = "Short-term payables", .memo_flag = "N"});
+  VendorRecord rent = installation.find<VendorRecord>("RENT");
+  rent.payables_account = " 200.00";
+  installation.put(rent);
+  find("RENT").press(F2, F9);
+  EXPECT_EQ(clerk.beeps(), 0);
+  EXPECT_EQ(installation.find<VendorRecord>("RENT").payables_account, "0200.00");
+}
+
 TEST_F(VendorMaintenanceTest, NamesAndListsClassesAndAccounts) {
   find("GAZT");
   EXPECT_EQ(clerk.text_at({15, 38}, 10), "Media");

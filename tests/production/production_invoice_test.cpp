@@ -106,6 +106,24 @@ TEST_F(ProductionInvoiceTest, CopiesAPostedInvoiceEachTimeAndBillsBothAmounts) {
   EXPECT_EQ(clerk.row(4), "      $525.00 on invoice");
 }
 
+// Another program may have written the posted invoice's date and order with blanks before their
+// digits. The copy is stored as a typed invoice would be, and so are the billing records after it.
+TEST_F(ProductionInvoiceTest, ACopyIsStoredAsATypedInvoiceWouldBe) {
+  auto posted = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  posted.terms.invoice_date = record_from<Date>(" 3 126");
+  posted.orders.numbers.front() = "  501";
+  installation.put(posted);
+  clerk.press(F1).fill("vendor_code", "ACME").fill("invoice_number", "A-7001");
+  clerk.fill("amount", "25").press(F9);
+  EXPECT_EQ(concat(image_of(invoice().terms.invoice_date), invoice().orders.numbers.front()),
+            "03012600501");
+
+  clerk.press(F2).fill("source", "V").press(F9);
+  const Billing billed = stored<Billing>().front();
+  EXPECT_EQ(concat(billed.po_number, billed.invoice_number, image_of(billed.date)),
+            "00501A-7001    260301");
+}
+
 TEST_F(ProductionInvoiceTest, BillsTheRenumberedInvoiceAndThenShowsItsNeighbor) {
   save_invoice("A-1", "10");
   save_invoice("A-2", "20");
