@@ -1,6 +1,7 @@
 #include "programs/masters/accounting_constants.h"
 
 #include "engine/messages.h"
+#include "runtime/field_checks.h"
 
 namespace zemlo {
 namespace {
@@ -61,10 +62,15 @@ FileStatus AccountingConstants::hook_main_file_io(FileCallBlock& call) {
   const FileStatus status = constants_.access(call);
   const bool read = call.operation == OP_GET_FIRST || call.operation == OP_GET_EQUAL;
   if (read && status == STATUS_SUCCESS) {
-    old_period_month_ = constants_->period_month;
-    old_period_year_ = constants_->period_year;
+    old_period_month_ = as_its_field_stores(constants_->period_month);
+    old_period_year_ = as_its_field_stores(constants_->period_year);
   }
   return status;
+}
+
+// A period written elsewhere as " 3" passes its field as "03", and is no other period for that.
+Text<2> AccountingConstants::as_its_field_stores(Text<2>& part) {
+  return Text<2>(check_field_value(form_.field(part), part.view()).value_or(part.str()));
 }
 
 Lookup AccountingConstants::hook_lookup_setup(const Field& field) {

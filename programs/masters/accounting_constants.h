@@ -30,11 +30,13 @@ class AccountingConstants final : public ProgramHooks {
   void guard_accounting_period();
   bool is_period_change_allowed();
   void restore_accounting_period();
+  Text<2> as_its_field_stores(Text<2>& part);
 
   AccountingConstantsFile constants_{state_.files};
   GlAccountFile gl_accounts_{state_.files};
 
-  // The period as the file held it when the record was read, which every pass is held against.
+  // The period as the file held it when the record was read, in the form that its fields store,
+  // which every pass is held against.
   Text<2> old_period_month_;
   Text<2> old_period_year_;
 };

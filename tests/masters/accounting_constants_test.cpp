@@ -103,6 +103,23 @@ TEST_F(AccountingConstantsTest, PutsThePeriodBackForAnOrdinaryUser) {
   EXPECT_EQ(constants().period_yymm(), "2603");
 }
 
+// Another program may have written the month with a blank before its digit: passing it is no
+// change.
+TEST_F(AccountingConstantsTest, APeriodStoredWithABlankBeforeItsDigitIsTheSamePeriod) {
+  AccountingConstantsRecord blank_led = constants();
+  blank_led.period_month = " 3";
+  installation.put(blank_led);
+  clerk.start<AccountingConstants>().press(F9);
+  EXPECT_TRUE(clerk.has_left());
+  EXPECT_EQ(constants().period_yymm(), "2603");
+
+  installation.put(blank_led);
+  change_period_as("USR");
+  EXPECT_THAT(clerk.row(19), HasSubstr("you should never change the accounting period"));
+  clerk.press(ESC, F9);
+  EXPECT_EQ(constants().period_yymm(), "2603");
+}
+
 TEST_F(AccountingConstantsTest, TheSupervisorChangesThePeriodWithAWordThatIsNeverShown) {
   change_period_as("ZQ7").press(ESC);
   const std::string before_the_word = clerk.screen_text();
