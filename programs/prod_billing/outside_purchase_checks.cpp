@@ -111,14 +111,16 @@ HookStatus OutsidePurchase::look_up_billing_vendor() {
   return HOOK_GO_ON;
 }
 
-// A reason that the status has shut is kept as it stands: the clerk could not put it right.
+// A reason that the status has shut is kept as it stands, since the clerk could not put it right,
+// but a code on file is still spelled out.
 HookStatus OutsidePurchase::check_cancel_reason(const Field& field) {
-  if (!field.can_be_entered()) return HOOK_GO_ON;
+  const bool can_be_typed = field.can_be_entered();
   if (field.value.is_blank()) {
-    terminal_.blank_row(NOTE_ROW);
+    if (can_be_typed) terminal_.blank_row(NOTE_ROW);
     return HOOK_GO_ON;
   }
   if (!files_.shorthand.get_equal(field.value)) {
+    if (!can_be_typed) return HOOK_GO_ON;
     show_note(terminal_, "Invalid code !", ERROR_COLORS);
     return HOOK_REFUSE;
   }

@@ -167,6 +167,16 @@ TEST_F(ProductionOrderTest, AKeptReasonForCancelIsCheckedOnlyWhereItCanBeTyped) 
   save_order(clerk, "12", "50").press(F2, F9);
   EXPECT_EQ(concat(log_actions(), last_billing().cancel_reason), "FTZZ");
 
+  // A kept reason that is a code on file is still spelled out as the clerk passes it.
+  installation.put(ShorthandCodeRecord{.code = "RC", .text = "Client withdrew"});
+  Billing withdrawn = quote("00013", "50.00");
+  withdrawn.cancel_reason = "RC";
+  installation.put(withdrawn);
+  save_order(clerk, "13", "50").press(F2).go_to("discount_percent");
+  EXPECT_EQ(trim_right(clerk.row(23)), "Client withdrew");
+  clerk.press(F9);
+  EXPECT_EQ(last_billing().cancel_reason, "RC");
+
   // Where the status opens the reason, the clerk has to put it right.
   Billing purchase = billing("00007", "1.00");
   purchase.source = "V";
@@ -176,7 +186,7 @@ TEST_F(ProductionOrderTest, AKeptReasonForCancelIsCheckedOnlyWhereItCanBeTyped) 
   save_invoice("A-1", "1", {"7"}).press(F2).fill("status", "C").press(F9);
   EXPECT_EQ(clerk.row(23), "Invalid code !");
   clerk.fill("cancel_reason", "CC").press(F9);
-  EXPECT_EQ(concat(log_actions(), last_billing().cancel_reason), "FTFTCC");
+  EXPECT_EQ(concat(log_actions(), last_billing().cancel_reason), "FTFTFTCC");
 }
 
 TEST_F(ProductionOrderTest, WarnsOnceOfMovingARecordToAnotherCategory) {
