@@ -20,6 +20,7 @@ bool begin_new_record(FormState& state) {
 bool add_one_record(FormState& state) {
   if (state.hooks->hook_before_insert() == HOOK_REFUSE) return false;
   const FileStatus status = access_main_file(state, OP_INSERT);
+  if (status == STATUS_REFUSED_BY_PROGRAM) return false;
   if (status != STATUS_SUCCESS) {
     report_failed_write(state, status);
     return false;

@@ -26,6 +26,7 @@ void update_record(FormState& state, KeptRecord& kept) {
   FileStatus status = key_changed ? check_record_unchanged(state, kept) : STATUS_SUCCESS;
   if (status == STATUS_SUCCESS) status = write_with_retry(state, OP_UPDATE, kept);
 
+  if (status == STATUS_REFUSED_BY_PROGRAM) return;
   if (status == STATUS_SUCCESS) {
     show_what_follows_update(state, kept, key_changed);
   } else if (status == STATUS_RELOADED || status == STATUS_CONFLICT) {
@@ -41,6 +42,7 @@ void update_record(FormState& state, KeptRecord& kept) {
 
 void update_single_record(FormState& state) {
   const FileStatus status = access_main_file(state, OP_UPDATE);
+  if (status == STATUS_REFUSED_BY_PROGRAM) return;
   if (status == STATUS_CONFLICT) {
     show_record_problem(state.terminal, PROBLEM_RECORD_CHANGED);
     display_all_fields(state);

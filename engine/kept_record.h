@@ -28,7 +28,8 @@ KeptRecord keep_current_record(FormState& state);
 FileStatus check_record_unchanged(FormState& state, KeptRecord& kept);
 
 // Updates or deletes. STATUS_CONFLICT means that the record is unchanged but the write never got
-// through; the buffer then still holds the clerk's version.
+// through; the buffer then still holds the clerk's version. A program's refusal comes back as it
+// is.
 FileStatus write_with_retry(FormState& state, FileOperation write, const KeptRecord& kept);
 
 // After the record has left its place: goes to the next matching record, or else to the top level.

@@ -17,6 +17,11 @@ enum HookStatus {
 
 inline HookStatus refuse_unless(bool accepted) { return accepted ? HOOK_GO_ON : HOOK_REFUSE; }
 
+// What hook_main_file_io may answer an insert or an update with when the program has refused to
+// write the record and has told the clerk why. The engine says nothing more, and the clerk stays
+// in Add or Change as after a refusing hook_before_insert or hook_before_update.
+constexpr FileStatus STATUS_REFUSED_BY_PROGRAM{-2};
+
 // All but the first are raised only for a program that has set `events_on`.
 enum EngineEvent {
   EVENT_NEW_RECORD = -99,    // the buffer is blank, the defaults follow; refusing leaves Add

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view INVOICE_NOT_FOUND = "*** INVOICE NOT FOUND ***";
 constexpr std::string_view INVOICE_CANCELLED = "Invoice record has been cancelled.";
+constexpr std::string_view INVOICE_CHANGED =
+    "The invoice has changed since it was read. Its figures are shown again.";
 constexpr std::string_view CANCELLED = "C";
 
 bool agree_to_the_cent(const Text<11>& typed, const Text<11>& worked_out) {
@@ -37,7 +39,7 @@ HookStatus InvoicePayment::hook_event(EngineEvent /*event*/) {
 }
 
 HookStatus InvoicePayment::hook_before_insert() {
-  if (!invoice_is_still_payable()) return HOOK_REFUSE;
+  if (!invoice_still_stands()) return HOOK_REFUSE;
   save_negative_amount(payment_);
   return HOOK_GO_ON;
 }
@@ -68,7 +70,7 @@ HookStatus InvoicePayment::hook_before_change() {
 }
 
 HookStatus InvoicePayment::hook_before_update() {
-  if (!invoice_is_still_payable()) return HOOK_REFUSE;
+  if (!invoice_still_stands()) return HOOK_REFUSE;
   save_negative_amount(payment_);
   payment_.processing_details.clear();
   payment_.processing_flag.clear();
@@ -85,14 +87,21 @@ FileStatus InvoicePayment::hook_main_file_io(FileCallBlock& call) {
 }
 
 // The invoice is looked at once more in the transaction that writes the payment, which keeps every
-// other workstation from cancelling it between the look and the write. The save has told the clerk
-// why an invoice cannot be paid; a cancel in the instant since is reported as a change elsewhere.
+// other workstation from cancelling or changing it between the look and the write. The save has
+// told the clerk why an invoice cannot be paid; a cancel in the instant since is reported as a
+// change elsewhere. Changed figures are shown once the transaction is over.
 FileStatus InvoicePayment::write_payment(FileCallBlock& call) {
-  Transaction transaction = state_.files.begin_transaction();
-  if (why_invoice_is_not_payable()) return STATUS_NOT_FOUND;
-  const FileStatus status = payments_.access(call);
-  if (status == STATUS_SUCCESS) transaction.commit();
-  return status;
+  {
+    Transaction transaction = state_.files.begin_transaction();
+    if (why_invoice_is_not_payable()) return STATUS_NOT_FOUND;
+    if (holds_figures_of(payment_, *invoices_)) {
+      const FileStatus status = payments_.access(call);
+      if (status == STATUS_SUCCESS) transaction.commit();
+      return status;
+    }
+  }
+  show_invoice_again();
+  return STATUS_REFUSED_BY_PROGRAM;
 }
 
 Lookup InvoicePayment::hook_lookup_setup(const Field& field) {
@@ -126,14 +135,17 @@ bool InvoicePayment::apply_vendor_to_payment() {
   return true;
 }
 
-// The same invoice is not read twice: that would undo what the clerk has typed since.
+// The invoice that the form holds is filled in again only when its figures have changed: that
+// undoes what the clerk has typed since. In Change it is left to the save.
 bool InvoicePayment::check_invoice() {
   terminal_.blank(beside_invoice_number(), length_of(INVOICE_NOT_FOUND));
-  if (payment_key() == figures_of_) return true;
+  const bool is_in_form = payment_key() == figures_of_;
+  if (is_in_form && state_.entry.entry_mode == MODE_CHANGE) return true;
   if (const std::optional<std::string_view> reason = why_invoice_is_not_payable()) {
     show_why_not_payable(*reason);
     return false;
   }
+  if (is_in_form && holds_figures_of(payment_, *invoices_)) return true;
   return fill_payment_from_invoice();
 }
 
@@ -167,6 +179,27 @@ bool InvoicePayment::invoice_is_still_payable() {
   return false;
 }
 
+// Nothing is written against an invoice that can no longer be paid, nor with figures that it no
+// longer has.
+bool InvoicePayment::invoice_still_stands() {
+  if (!invoice_is_still_payable()) return false;
+  if (holds_figures_of(payment_, *invoices_)) return true;
+  show_invoice_again();
+  return false;
+}
+
+// The payment is filled in from the invoice as it is now, and the clerk goes on from what to pay.
+void InvoicePayment::show_invoice_again() {
+  terminal_.beep();
+  if (!fill_payment_from_invoice()) {
+    figures_of_ = {};
+    state_.entry.start_field = form_.field(payment_.invoice_number).number;
+    return;
+  }
+  refuse_with(INVOICE_CHANGED);
+  state_.entry.start_field = form_.field(payment_.amount_to_pay).number;
+}
+
 Position InvoicePayment::beside_invoice_number() const {
   return form_.field(payment_.invoice_number).beside().right(1);
 }
@@ -174,7 +207,9 @@ Position InvoicePayment::beside_invoice_number() const {
 bool InvoicePayment::fill_payment_from_invoice() {
   const auto payment = payment_in_full(*invoices_, state_.system_date());
   if (!payment) return refuse_with(TOO_LARGE);
+  const Text<1> left_as_read = payment_.unused_249;
   payment_ = *payment;
+  payment_.unused_249 = left_as_read;
   figures_of_ = payment_key();
   bound_ending_balance();
   display_all_fields(state_);

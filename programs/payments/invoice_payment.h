@@ -36,6 +36,8 @@ class InvoicePayment final : public ProgramHooks {
   std::optional<std::string_view> why_invoice_is_not_payable();
   void show_why_not_payable(std::string_view reason);
   bool invoice_is_still_payable();
+  bool invoice_still_stands();
+  void show_invoice_again();
   FileStatus write_payment(FileCallBlock& call);
   Position beside_invoice_number() const;
   bool fill_payment_from_invoice();

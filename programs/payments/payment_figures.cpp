@@ -1,5 +1,7 @@
 #include "programs/payments/payment_figures.h"
 
+#include <cmath>
+
 #include "engine/amounts.h"
 
 namespace zemlo {
@@ -29,7 +31,36 @@ std::optional<Text<11>> balance_less(const Text<11>& balance, const Text<11>& to
   return amount_text(balance.number() - total.number());
 }
 
+bool same_cents(const Text<11>& one, const Text<11>& other) {
+  return std::llround(one.number() * 100) == std::llround(other.number() * 100);
+}
+
+bool only_digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A blank part is no number, and equals only a blank one.
+bool same_date_part(const Text<2>& one, const Text<2>& other) {
+  const std::string_view left = trim(one);
+  const std::string_view right = trim(other);
+  if (!only_digits(left) || !only_digits(right)) return left == right;
+  return integer_value(left) == integer_value(right);
+}
+
+bool same_date(const Date& one, const Date& other) {
+  return same_date_part(one.month, other.month) && same_date_part(one.day, other.day) &&
+         same_date_part(one.year, other.year);
+}
+
 }  // namespace
+
+bool holds_figures_of(const InvoicePaymentRecord& payment, const PostedInvoiceRecord& invoice) {
+  return same_cents(payment.invoice_amount, invoice.amount) &&
+         same_cents(payment.balance, invoice.balance) &&
+         same_date(payment.invoice_date, invoice.terms.invoice_date) &&
+         same_date(payment.due_date, invoice.terms.due_date) &&
+         same_date(payment.discount_date, invoice.terms.discount_date);
+}
 
 std::optional<InvoicePaymentRecord> payment_in_full(const PostedInvoiceRecord& invoice,
                                                     const Date& today) {

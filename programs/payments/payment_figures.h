@@ -14,6 +14,11 @@ namespace zemlo {
 std::optional<InvoicePaymentRecord> payment_in_full(const PostedInvoiceRecord& invoice,
                                                     const Date& today);
 
+// Whether the payment still holds the figures it took from the invoice: the invoice's amount and
+// balance and its three dates. They count by what they say, so that a figure another program wrote
+// in another form (" 5" for "05", " 100.00" for "100.00") is no change.
+bool holds_figures_of(const InvoicePaymentRecord& payment, const PostedInvoiceRecord& invoice);
+
 // What the amount to pay and the discount come off the balance as, and what that leaves of it.
 // Nothing when the figure would not fit.
 std::optional<Text<11>> total_to_apply_of(const InvoicePaymentRecord& payment);

@@ -57,6 +57,12 @@ HookStatus ProbeProgram::hook_open_files() {
   return HOOK_GO_ON;
 }
 
+FileStatus ProbeProgram::hook_main_file_io(FileCallBlock& call) {
+  const bool is_refused =
+      script_.refuses_writes && (call.operation == OP_INSERT || call.operation == OP_UPDATE);
+  return is_refused ? STATUS_REFUSED_BY_PROGRAM : ProgramHooks::hook_main_file_io(call);
+}
+
 Lookup ProbeProgram::hook_lookup_setup(const Field& field) {
   if (field.is(vendors_->code)) return {.file = &vendors_};
   if (field.is(vendors_->attention)) return {.file = &jobs_, .lookup_texts = script_.job_limits};

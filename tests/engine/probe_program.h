@@ -18,6 +18,7 @@ struct ProbeScript {
   std::function<HookStatus(const AcceptedField&)> field = [](const auto&) { return HOOK_GO_ON; };
   std::function<HookStatus(VendorRecord&)> match = [](VendorRecord&) { return HOOK_GO_ON; };
   HookStatus before_write = HOOK_GO_ON;
+  bool refuses_writes = false;  // answers inserts and updates as a program that has told the clerk
   LookupTexts job_limits;
 };
 
@@ -36,6 +37,7 @@ class ProbeProgram final : public ProgramHooks {
   HookStatus hook_before_insert() override { return script_.before_write; }
   HookStatus hook_before_update() override { return script_.before_write; }
   HookStatus hook_before_delete() override { return script_.before_write; }
+  FileStatus hook_main_file_io(FileCallBlock& call) override;
 
  private:
   HookStatus check_field(const AcceptedField& entry) override { return script_.field(entry); }

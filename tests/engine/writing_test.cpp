@@ -126,6 +126,33 @@ TEST_F(WritingTest, SingleRecordModeCreatesTheRecordAndLeavesOnceItIsSaved) {
   EXPECT_THAT(start().press(F9).row(25), HasSubstr("(status 8)"));
 }
 
+// The program has told the clerk why, so the engine adds nothing (the hint stands) and keeps the
+// record in entry.
+TEST_F(WritingTest, AWriteThatTheProgramRefusesLeavesTheClerkInTheRecord) {
+  const VendorRecord acme = vendor("ACME");
+  script.refuses_writes = true;
+  start().press(F1).fill("code", "NEW").press(F9);
+  EXPECT_EQ(clerk.row(25), "The hint of the code.");
+  EXPECT_EQ(clerk.field_in_hand(), "code");
+  script.refuses_writes = false;
+  clerk.press(F9);
+  EXPECT_EQ(vendor("NEW").code, "NEW");
+
+  for (const bool single_record : {false, true}) {
+    SCOPED_TRACE(single_record ? "single record" : "Change");
+    script.switches.single_record = single_record;
+    script.refuses_writes = true;
+    (single_record ? start() : show("ACME").press(F2)).fill("name", "Mine").press(F9);
+    EXPECT_EQ(clerk.row(25), "The hint of the code.");
+    EXPECT_EQ(clerk.field_in_hand(), "code");
+    EXPECT_EQ(vendor("ACME").name, "Acme Printing");
+    script.refuses_writes = false;
+    clerk.press(F9);
+    EXPECT_EQ(vendor("ACME").name, "Mine");
+    installation.put(acme);
+  }
+}
+
 TEST_F(WritingTest, ASecondFormHasItsOwnFileAndItsOwnValuesToRepeat) {
   std::optional<VendorClass> classes;
   std::optional<SecondForm> second;

@@ -5,6 +5,19 @@
 namespace zemlo {
 namespace {
 
+// What another workstation, or a check being posted, does to an invoice's figures.
+using Rewrite = void (*)(PostedInvoiceRecord&);
+void lower_balance(PostedInvoiceRecord& invoice) { invoice.balance = "     300.00"; }
+void lower_amount(PostedInvoiceRecord& invoice) { invoice.amount = "     450.00"; }
+void move_due_date(PostedInvoiceRecord& invoice) { invoice.terms.due_date.day = "20"; }
+// The same figures as another program may write them.
+void write_otherwise(PostedInvoiceRecord& invoice) {
+  invoice.balance = "500.0";
+  invoice.terms.invoice_date.month = " 3";
+  invoice.terms.due_date.month = "4";
+}
+void leave_as_is(PostedInvoiceRecord& /*invoice*/) {}
+
 class InvoicePaymentTest : public ProgramTest {
  protected:
   void SetUp() override { clerk.start<InvoicePayment>(); }
@@ -31,6 +44,11 @@ class InvoicePaymentTest : public ProgramTest {
   std::vector<std::string> type_payment_of_a_7001(bool is_change) {
     if (is_change) {
       add_payment("ACME", "A-7001", "300");
+      // A byte that this program leaves as it finds it.
+      installation.change_each<InvoicePaymentRecord>([](InvoicePaymentRecord& payment) {
+        payment.unused_249 = "K";
+        return true;
+      });
       clerk.press(F4, F9, F2);
     } else {
       clerk.press(F1);
@@ -47,6 +65,19 @@ class InvoicePaymentTest : public ProgramTest {
       images.emplace_back(image_of(payment));
     }
     return images;
+  }
+
+  PostedInvoiceRecord a_7001_rewritten(Rewrite rewrite) {
+    PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+    rewrite(invoice);
+    return invoice;
+  }
+
+  // The figures of the one payment that come from the invoice or follow from it.
+  std::string stored_figures() {
+    const InvoicePaymentRecord payment = only_payment();
+    return concat(image_of(payment.due_date), payment.invoice_amount, payment.balance,
+                  payment.ending_balance);
   }
 
   // DESK D-312, a credit note of -100.00 that is still to be taken in full.
@@ -327,6 +358,113 @@ TEST_F(InvoicePaymentTest, LooksAtTheInvoiceOnceMoreInTheTransactionThatWritesTh
     EXPECT_EQ(stored_images(), before);
     clerk.press(ESC, ESC);
     if (is_change) installation.remove<InvoicePaymentRecord>("ACME", "A-7001");
+  }
+}
+
+// Another workstation changes the invoice's figures after its number has been read. Figures that
+// only look otherwise are no change.
+TEST_F(InvoicePaymentTest, SavesNoPaymentWithFiguresThatItsInvoiceNoLongerHas) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  struct Case {
+    bool is_change;
+    Key saving;
+    Rewrite rewrite;
+    const char* refilled_to_pay;  // the current period emptied; nothing when saved as typed
+    const char* stored;           // after 250.00 to pay
+  };
+  for (const Case& each : {
+           Case{false, F9, lower_balance, "290.00", "041226     500.00     300.00      40.00"},
+           {true, ENTER, lower_balance, "290.00", "041226     500.00     300.00      40.00"},
+           {false, ENTER, move_due_date, "490.00", "042026     500.00     500.00     240.00"},
+           {true, F9, lower_amount, "491.00", "041226     450.00     500.00     241.00"},
+           {false, F9, write_otherwise, nullptr, "041226     500.00     500.00     240.00"},
+           {true, ENTER, write_otherwise, nullptr, "041226     500.00     500.00     240.00"},
+       }) {
+    SCOPED_TRACE(concat(each.is_change ? "Change " : "Add ", each.stored));
+    const std::vector<std::string> before = type_payment_of_a_7001(each.is_change);
+    clerk.press(UP);
+    installation.put(a_7001_rewritten(each.rewrite));
+    clerk.beeps();
+    each.saving == F9 ? clerk.press(F9) : clerk.press(ENTER, ENTER);
+
+    if (each.refilled_to_pay != nullptr) {
+      EXPECT_EQ(stored_images(), before);
+      EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
+      EXPECT_EQ(clerk.beeps(), 1);
+      EXPECT_EQ(clerk.field_in_hand(), "amount_to_pay");
+      EXPECT_EQ(clerk.value("amount_to_pay") + clerk.value("current_period"), each.refilled_to_pay);
+      clerk.fill("amount_to_pay", "250").fill("current_period", "Y");
+    }
+    EXPECT_EQ(stored_figures(), each.stored);
+    EXPECT_EQ(only_payment().unused_249, each.is_change ? "K" : "");
+
+    clerk.press(ESC);
+    installation.put(invoice);
+    installation.remove<InvoicePaymentRecord>("ACME", "A-7001");
+  }
+}
+
+// In Add, the number passed again fills the payment in afresh only from changed figures.
+TEST_F(InvoicePaymentTest, TheSameNumberPassedAgainTakesTheInvoiceAsItIsNow) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  struct Case {
+    Rewrite rewrite;
+    const char* balance_and_to_pay;
+  };
+  for (const Case& each : {Case{leave_as_is, "500.00 250.00"},
+                           {write_otherwise, "500.00 250.00"},
+                           {lower_balance, "300.00 290.00"}}) {
+    SCOPED_TRACE(each.balance_and_to_pay);
+    clerk.press(F1);
+    name_invoice("ACME", "A-7001");
+    clerk.fill("amount_to_pay", "250");
+    installation.put(a_7001_rewritten(each.rewrite));
+    clerk.press(CTRL_HOME, ENTER, ENTER);
+    EXPECT_EQ(clerk.field_in_hand(), "discount_taken");
+    EXPECT_EQ(concat(clerk.value("balance"), " ", clerk.value("amount_to_pay")),
+              each.balance_and_to_pay);
+    clerk.press(ESC);
+    installation.put(invoice);
+  }
+
+  clerk.press(F1);
+  name_invoice("ACME", "A-7001");
+  befall(invoice, Fate::CANCELLED);
+  clerk.press(CTRL_HOME, ENTER, ENTER);
+  EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
+  EXPECT_THAT(clerk.row(25), HasSubstr("Invoice record has been cancelled."));
+}
+
+// The invoice's figures change in the instant between the save's look and the write's.
+TEST_F(InvoicePaymentTest, AnInvoiceChangedAtTheInstantOfTheWriteIsShownAgainInThePayment) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  const PostedInvoiceRecord lowered = a_7001_rewritten(lower_balance);
+  for (const bool is_change : {false, true}) {
+    SCOPED_TRACE(is_change ? "Change" : "Add");
+    const std::vector<std::string> before = type_payment_of_a_7001(is_change);
+
+    int looks_in_transaction = 0;
+    clerk.records.interfere = [&](const FileCallBlock& call) -> std::optional<FileStatus> {
+      if (call.file_name != "APMASTER" || !clerk.records.in_transaction()) return std::nullopt;
+      ++looks_in_transaction;
+      std::ranges::copy(image_of(lowered), call.record_buffer.begin());
+      return STATUS_SUCCESS;
+    };
+    clerk.press(F9);
+    clerk.records.interfere = nullptr;
+    installation.put(lowered);
+
+    EXPECT_EQ(looks_in_transaction, 1);
+    EXPECT_EQ(stored_images(), before);
+    EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
+    EXPECT_EQ(clerk.field_in_hand(), "amount_to_pay");
+    EXPECT_EQ(clerk.value("balance") + " " + clerk.value("amount_to_pay"), "300.00 290.00");
+
+    clerk.fill("amount_to_pay", "250").fill("current_period", "Y");
+    EXPECT_EQ(stored_figures(), "041226     500.00     300.00      40.00");
+    clerk.press(ESC);
+    installation.put(invoice);
+    installation.remove<InvoicePaymentRecord>("ACME", "A-7001");
   }
 }
 

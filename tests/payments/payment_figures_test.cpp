@@ -43,5 +43,30 @@ TEST(PaymentFiguresTest, MakesNoPaymentOfABalanceThatDoesNotFit) {
   EXPECT_FALSE(payment_in_full({.balance = "99999999999"}, {"03", "15", "26"}).has_value());
 }
 
+// A blank date part is no number, so it equals only a blank one.
+TEST(PaymentFiguresTest, TakesFiguresByWhatTheySay) {
+  struct Case {
+    const char* payment_day;
+    const char* invoice_day;
+    const char* invoice_balance;
+    bool holds;
+  };
+  for (const Case& each : {
+           Case{"05", " 5", "100.00", true},
+           {"05", "5", "     100.00", true},
+           {"  ", "  ", "100", true},
+           {"  ", "00", "100.00", false},
+           {"05", "06", "100.00", false},
+           {"05", "05", "100.01", false},
+       }) {
+    SCOPED_TRACE(concat(each.payment_day, "|", each.invoice_day, "|", each.invoice_balance));
+    const InvoicePaymentRecord payment{.discount_date = {.day = each.payment_day},
+                                       .balance = "     100.00"};
+    const PostedInvoiceRecord invoice{.terms = {.discount_date = {.day = each.invoice_day}},
+                                      .balance = each.invoice_balance};
+    EXPECT_EQ(holds_figures_of(payment, invoice), each.holds);
+  }
+}
+
 }  // namespace
 }  // namespace zemlo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/code_page.h"
@@ -57,6 +58,30 @@ void check_payment(const InvoicePaymentRecord& payment) {
   require(total == cents_in(payment.amount_to_pay) + cents_in(payment.discount_taken) &&
               ending == balance - total && (balance < 0 ? ending <= 0 : ending >= 0),
           "A payment's figures disagree.", image_of(payment));
+}
+
+// A date part holds a number, which another program may write with a blank or a zero in front, or
+// nothing.
+bool same_date_part(std::string_view one, std::string_view other) {
+  const auto number = [](std::string_view part) -> std::optional<int> {
+    if (fn_is_blank(part)) return std::nullopt;
+    return integer_value(part);
+  };
+  return number(one) == number(other);
+}
+
+bool same_date(const Date& one, const Date& other) {
+  return same_date_part(one.month, other.month) && same_date_part(one.day, other.day) &&
+         same_date_part(one.year, other.year);
+}
+
+// What the payment copied from its invoice, by what the figures say.
+bool has_figures_of(const InvoicePaymentRecord& payment, const PostedInvoiceRecord& invoice) {
+  return cents_in(payment.invoice_amount) == cents_in(invoice.amount) &&
+         cents_in(payment.balance) == cents_in(invoice.balance) &&
+         same_date(payment.invoice_date, invoice.terms.invoice_date) &&
+         same_date(payment.due_date, invoice.terms.due_date) &&
+         same_date(payment.discount_date, invoice.terms.discount_date);
 }
 
 void check_saved_record(const FileDescription& file, std::string_view image) {
@@ -136,7 +161,7 @@ Audit::Images Audit::images_of(std::string_view file_name) const {
 }
 
 // The master is as the last key that wrote it left it, so it says what the invoice was when the
-// payment was written: on file, and not cancelled.
+// payment was written: on file, not cancelled, and with the figures that the payment took from it.
 void Audit::check_paid_invoice(std::string_view payment_image) const {
   const auto payment = record_from<InvoicePaymentRecord>(payment_image);
   const std::vector<PostedInvoiceRecord> invoices = books_.all<PostedInvoiceRecord>();
@@ -147,6 +172,9 @@ void Audit::check_paid_invoice(std::string_view payment_image) const {
           payment_image);
   require(invoice->status != "C", "A payment was written against a cancelled invoice.",
           payment_image);
+  require(has_figures_of(payment, *invoice),
+          "A payment was written with figures that its invoice does not have.",
+          concat(payment_image, "\n", image_of(*invoice)));
 }
 
 // The number of a deleted record stays given.

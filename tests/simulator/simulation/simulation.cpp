@@ -8,9 +8,9 @@
 #include "records/catalogue.h"
 #include "tests/simulator/simulation/audit.h"
 #include "tests/simulator/simulation/billed_work.h"
-#include "tests/simulator/simulation/cancellations.h"
 #include "tests/simulator/simulation/desk.h"
 #include "tests/simulator/simulation/garbling.h"
+#include "tests/simulator/simulation/invoices_elsewhere.h"
 
 namespace zemlo {
 namespace {
@@ -19,6 +19,7 @@ namespace {
 constexpr std::array USER_CODES{"USR", "USR", "ANN", "BOB"};
 constexpr int KEYS_BETWEEN_GARBLINGS = 1'000;
 constexpr int KEYS_BETWEEN_CANCELS = 200;  // on average
+constexpr int KEYS_BETWEEN_CHECKS = 100;   // on average
 
 const std::filesystem::path& prepare(Installation& installation) {
   add_billed_work(installation);
@@ -64,6 +65,7 @@ void Run::press_keys(int count) {
       garble_files(books_, dice_);
     }
     if (dice_.below(KEYS_BETWEEN_CANCELS) == 0) cancel_or_restore_an_invoice(books_, dice_);
+    if (dice_.below(KEYS_BETWEEN_CHECKS) == 0) change_the_balance_of_an_invoice(books_, dice_);
     Desk& desk = *std::next(desks_.begin(), dice_.below(desks_.size()));
     try {
       press_key(desk);
