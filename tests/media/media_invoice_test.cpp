@@ -182,6 +182,19 @@ TEST_F(MediaInvoiceTest, AnUpdateFindsTheBillingRecordsOfThePostedInvoice) {
   EXPECT_EQ(clerk.value("mb_contract"), "WV-AUTUMN-1");
 }
 
+// Another program may have written the posted invoice's dates with a blank before a single digit.
+TEST_F(MediaInvoiceTest, ACopiedInvoiceIsStoredAsATypedOneWouldBe) {
+  auto posted = installation.find<PostedInvoiceRecord>("WAVE", "W-88");
+  posted.terms.invoice_date = record_from<Date>(" 3 126");
+  posted.terms.due_date = record_from<Date>(" 4 126");
+  installation.put(posted);
+  clerk.press(F1).fill("vendor_code", "WAVE").fill("invoice_number", "W-88");
+  clerk.fill("gross_amount", "100").press(F9, ENTER);
+  const UnpostedInvoiceRecord copy = stored<UnpostedInvoiceRecord>().at(0);
+  EXPECT_EQ(concat(image_of(copy.terms.invoice_date), image_of(copy.terms.due_date)),
+            "030126040126");
+}
+
 TEST_F(MediaInvoiceTest, PostsOnlyTheConversionOfARecordThatWasBilled) {
   MediaBillingRecord billed = billing("GZ-SPRING-01");
   MediaBillingRecord unbilled = billed;
