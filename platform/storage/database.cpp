@@ -24,11 +24,12 @@ std::chrono::microseconds pause_after(std::chrono::steady_clock::duration waited
 std::string unchanging_uri(const std::filesystem::path& path) {
   constexpr std::string_view DIGITS = "0123456789ABCDEF";
   std::string uri = "file:";
-  for (const unsigned char byte : path.native()) {
-    if (std::isalnum(byte) || std::string_view("/-_.").find(byte) != std::string_view::npos) {
-      uri += static_cast<char>(byte);
+  for (const char byte : path.native()) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (std::isalnum(code) || std::string_view("/-_.").find(byte) != std::string_view::npos) {
+      uri += byte;
     } else {
-      uri += {'%', DIGITS[byte >> 4], DIGITS[byte & 0xF]};
+      uri += {'%', DIGITS[code >> 4], DIGITS[code & 0xF]};
     }
   }
   return uri + "?immutable=1";

@@ -194,6 +194,9 @@ void set_modes(const fs::path& folder, fs::perms folder_mode, fs::perms file_mod
 
 TEST_F(InstallationTest, AReaderWhoMayNotWriteDumpsButCannotLoad) {
   ASSERT_EQ(run({"load", folder, "CLIENT"}, "FERNFern Studio\n"), 0) << errors;
+  const fs::path odd_name = parent.path() / "agency 5%?#";  // to the database no path but a name
+  fs::rename(folder, odd_name);
+  folder = odd_name;
   fs::permissions(parent.path(), fs::perms{0755});
   set_modes(folder, fs::perms{0555}, fs::perms{0444});
 
