@@ -132,8 +132,12 @@ class Transaction {
   bool committed_ = false;
 };
 
+enum RecordAccess { READ_AND_WRITE, READ_ONLY };
+
 // The record manager of the installation in `folder`. It touches nothing before a file is opened
-// or created, and only OP_CREATE makes a database where there is none.
-std::unique_ptr<RecordManager> make_record_manager(const std::filesystem::path& folder);
+// or created, and only OP_CREATE makes a database where there is none. READ_ONLY needs no right to
+// write the folder or its files; every write and creation then fails.
+std::unique_ptr<RecordManager> make_record_manager(const std::filesystem::path& folder,
+                                                   RecordAccess access = READ_AND_WRITE);
 
 }  // namespace zemlo

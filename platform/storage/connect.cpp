@@ -1,5 +1,6 @@
 #include "platform/storage/connect.h"
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,12 +50,26 @@ void set_journal_mode(Database& database, bool network_mode) {
   throw bad_call("The data files lie where the network setting in force cannot be used.");
 }
 
-std::unique_ptr<Database> connect_once(const fs::path& path, const ConnectOptions& options) {
-  auto database = std::make_unique<Database>(path, options.patience);
+std::unique_ptr<Database> connect_once(const fs::path& path, const ConnectOptions& options,
+                                       DatabaseUse use) {
+  auto database = std::make_unique<Database>(path, options.patience, use);
   refuse_if_cut_short(*database, path, options.may_create);
   database->execute(CONNECTION_SETTINGS);
-  set_journal_mode(*database, options.network_mode);
+  if (use == WRITING) set_journal_mode(*database, options.network_mode);
   return database;
+}
+
+// Writers share their log with readers through files beside the database, which a reader who may
+// not write the folder cannot make. Without a log nobody is working, and the database is read as it
+// lies on the disk.
+std::unique_ptr<Database> connect_reader(const fs::path& path, const ConnectOptions& options) {
+  try {
+    return connect_once(path, options, READING);
+  } catch (const RunTimeError& error) {
+    const bool no_log = file_exists(concat(path.native(), "-wal")) == FILE_NOT_FOUND;
+    if (error.call().status_detail != SQLITE_READONLY_DIRECTORY || !no_log) throw;
+  }
+  return connect_once(path, options, READING_UNCHANGING);
 }
 
 // The pauses grow until they are long enough to leave one workstation alone, however slow each is.
@@ -71,20 +86,23 @@ std::unique_ptr<Database> connect(const fs::path& folder, const ConnectOptions& 
 
   const fs::path path = folder / DATABASE_NAME;
   if (file_exists(path) == FILE_NOT_FOUND) {
-    if (!options.may_create) throw missing(concat("The database ", DATABASE_NAME, " is missing."));
+    if (!options.may_create || options.read_only) {
+      throw missing(concat("The database ", DATABASE_NAME, " is missing."));
+    }
     // SQLite gives its journals the database's mode, but not its group.
     pass_on_group(folder);
     create_group_file(path, "");
   }
   // In network mode nothing is made in the folder until a clerk saves a whole typed record.
-  if (access(folder.c_str(), W_OK) != 0) throw system_failure(errno);
+  if (!options.read_only && access(folder.c_str(), W_OK) != 0) throw system_failure(errno);
 
   // A change of journal needs the database to itself and does not wait. Workstations that start
   // together would hold each other off for ever unless each let go before trying again.
   const auto start = std::chrono::steady_clock::now();
   while (true) {
     try {
-      return connect_once(path, options);
+      return options.read_only ? connect_reader(path, options)
+                               : connect_once(path, options, WRITING);
     } catch (const RunTimeError& error) {
       const auto waited = std::chrono::steady_clock::now() - start;
       if (error.number() != ERROR_FILE_BUSY || waited >= options.patience) throw;

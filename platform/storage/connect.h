@@ -16,7 +16,8 @@ constexpr const char* CONNECTION_SETTINGS =
 
 struct ConnectOptions {
   bool network_mode = false;
-  bool may_create = false;
+  bool may_create = false;  // not when read_only
+  bool read_only = false;   // then the journal is left as the writers made it
   std::chrono::milliseconds patience;
 };
 

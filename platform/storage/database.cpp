@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <string_view>
 #include <thread>
 
 #include "platform/storage/failures.h"
@@ -18,19 +20,48 @@ std::chrono::microseconds pause_after(std::chrono::steady_clock::duration waited
   return 50'000us / (1 + waited / 1s);
 }
 
+// Every byte but a few safe ones is escaped, so that no path can add a parameter of its own.
+std::string unchanging_uri(const std::filesystem::path& path) {
+  constexpr std::string_view DIGITS = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char byte : path.native()) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (std::isalnum(code) || std::string_view("/-_.").find(byte) != std::string_view::npos) {
+      uri += byte;
+    } else {
+      uri += {'%', DIGITS[code >> 4], DIGITS[code & 0xF]};
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+int open_flags(DatabaseUse use) {
+  constexpr int ALWAYS = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+  switch (use) {
+    case WRITING: return ALWAYS | SQLITE_OPEN_READWRITE;
+    case READING: return ALWAYS | SQLITE_OPEN_READONLY;
+    case READING_UNCHANGING: return ALWAYS | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  }
+  return ALWAYS | SQLITE_OPEN_READONLY;
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& path, std::chrono::milliseconds patience)
+Database::Database(const std::filesystem::path& path, std::chrono::milliseconds patience,
+                   DatabaseUse use)
     : patience_(patience), connection_(nullptr, sqlite3_close) {
-  constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
   sqlite3* opened = nullptr;
   // A relative path that begins with "file:" would be taken for a URI.
-  const int result = sqlite3_open_v2(absolute(path).c_str(), &opened, flags, nullptr);
+  const std::string name =
+      use == READING_UNCHANGING ? unchanging_uri(absolute(path)) : absolute(path).string();
+  const int result = sqlite3_open_v2(name.c_str(), &opened, open_flags(use), nullptr);
   connection_.reset(opened);
   if (result != SQLITE_OK) throw database_failure(opened, result);
 
   // Better now than after a clerk has typed a whole record.
-  if (sqlite3_db_readonly(opened, "main") == 1) throw database_failure(opened, SQLITE_READONLY);
+  if (use == WRITING && sqlite3_db_readonly(opened, "main") == 1) {
+    throw database_failure(opened, SQLITE_READONLY);
+  }
   sqlite3_busy_handler(opened, wait_for_lock, this);
 }
 

@@ -14,11 +14,19 @@ struct sqlite3_stmt;
 
 namespace zemlo {
 
-// One connection to a database that exists and can be written.
+enum DatabaseUse {
+  WRITING,
+  READING,
+  // No lock is taken and no log is read, so nobody may write the database meanwhile.
+  READING_UNCHANGING,
+};
+
+// One connection to a database that exists and, unless it is only to be read, can be written.
 class Database {
  public:
   // `patience` is how long a statement waits for another connection's lock.
-  Database(const std::filesystem::path& path, std::chrono::milliseconds patience);
+  Database(const std::filesystem::path& path, std::chrono::milliseconds patience,
+           DatabaseUse use = WRITING);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 

@@ -21,13 +21,15 @@ void report(FileCallBlock& call, const RunTimeError& error) {
 
 }  // namespace
 
-std::unique_ptr<RecordManager> make_record_manager(const std::filesystem::path& folder) {
-  return std::make_unique<DatabaseRecordManager>(folder, PATIENCE);
+std::unique_ptr<RecordManager> make_record_manager(const std::filesystem::path& folder,
+                                                   RecordAccess access) {
+  return std::make_unique<DatabaseRecordManager>(folder, PATIENCE, access);
 }
 
 DatabaseRecordManager::DatabaseRecordManager(std::filesystem::path folder,
-                                             std::chrono::milliseconds patience)
-    : folder_(std::move(folder)), patience_(patience) {}
+                                             std::chrono::milliseconds patience,
+                                             RecordAccess access)
+    : folder_(std::move(folder)), patience_(patience), access_(access) {}
 
 void DatabaseRecordManager::record_file_call(FileCallBlock& call) {
   call.status_detail = 0;
@@ -109,6 +111,7 @@ Database& DatabaseRecordManager::database_for(const FileCallBlock& call) {
   if (!database_) {
     database_ = connect(folder_, {.network_mode = call.network_mode,
                                   .may_create = call.operation == OP_CREATE,
+                                  .read_only = access_ == READ_ONLY,
                                   .patience = patience_});
   }
   if (transaction_wanted_ && !transaction_) transaction_.emplace(*database_);

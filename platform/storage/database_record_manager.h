@@ -17,7 +17,8 @@ namespace zemlo {
 class DatabaseRecordManager final : public RecordManager {
  public:
   // `patience` is how long another workstation's lock is waited for.
-  DatabaseRecordManager(std::filesystem::path folder, std::chrono::milliseconds patience);
+  DatabaseRecordManager(std::filesystem::path folder, std::chrono::milliseconds patience,
+                        RecordAccess access = READ_AND_WRITE);
 
   void record_file_call(FileCallBlock& call) override;
   void close_all_files() override;
@@ -37,6 +38,7 @@ class DatabaseRecordManager final : public RecordManager {
 
   std::filesystem::path folder_;
   std::chrono::milliseconds patience_;
+  RecordAccess access_;
   std::unique_ptr<Database> database_;
   std::map<FileHandle, OpenFile> files_;
   FileHandle last_handle_ = NO_FILE;

@@ -53,10 +53,11 @@ bool holds_installation(const std::filesystem::path& folder) {
   return exists(folder / SETTINGS_FILE_NAME) || exists(folder / DATABASE_NAME);
 }
 
-InstalledFile::InstalledFile(const std::filesystem::path& folder, const std::string& whole_name)
+InstalledFile::InstalledFile(const std::filesystem::path& folder, const std::string& whole_name,
+                             RecordAccess access)
     : description_(known_file(whole_name)),
       handover_(handover_for(folder, whole_name.substr(description_.name.size()))),
-      records_(make_record_manager(handover_.data_path)),
+      records_(make_record_manager(handover_.data_path, access)),
       access_(*records_, handover_),
       buffer_(description_.shape.record_length, ' '),
       file_(access_, description_, FieldValue(buffer_)) {}

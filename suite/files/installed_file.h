@@ -16,7 +16,8 @@ class InstalledFile {
  public:
   // Throws std::runtime_error for an unknown name, a folder that is no installation, or bad
   // settings.
-  InstalledFile(const std::filesystem::path& folder, const std::string& whole_name);
+  InstalledFile(const std::filesystem::path& folder, const std::string& whole_name,
+                RecordAccess access);
 
   DataFile& operator*() { return file_; }
   DataFile* operator->() { return &file_; }

@@ -51,7 +51,7 @@ void write_settings(const fs::path& folder, const Sample* sample) {
 }
 
 void create_shared_file(const fs::path& folder, const FileDescription& description) {
-  InstalledFile file(folder, std::string(description.name));
+  InstalledFile file(folder, std::string(description.name), READ_AND_WRITE);
   const std::string header = write_index_header(description.shape).value();
   FileCallBlock call{.operation = OP_CREATE, .index_header = header};
   if (file->access(call) != STATUS_SUCCESS) {

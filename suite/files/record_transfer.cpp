@@ -86,7 +86,7 @@ FileStatus store_record(DataFile& file, const std::string& record, LoadMode mode
 
 void load_records(const std::filesystem::path& folder, const std::string& file_name,
                   std::istream& lines, LoadMode mode) {
-  InstalledFile file(folder, file_name);
+  InstalledFile file(folder, file_name, READ_AND_WRITE);
   const Records records = read_records(*file, lines);
   if (mode == REPLACE_SAME || file->description().per_user) {
     refuse_repeated_keys(*file, records, mode);
@@ -108,7 +108,8 @@ void load_records(const std::filesystem::path& folder, const std::string& file_n
 
 void dump_records(const std::filesystem::path& folder, const std::string& file_name,
                   std::ostream& lines) {
-  InstalledFile file(folder, file_name);
+  // Whoever may only read the installation may also print it.
+  InstalledFile file(folder, file_name, READ_ONLY);
   file->open();
   file->use_key(INSERTION_ORDER);
   for (bool found = file->get_first(); found && lines; found = file->get_next()) {
