@@ -95,14 +95,17 @@ std::unique_ptr<Database> connect(const fs::path& folder, const ConnectOptions& 
   }
   // In network mode nothing is made in the folder until a clerk saves a whole typed record.
   if (!options.read_only && access(folder.c_str(), W_OK) != 0) throw system_failure(errno);
+  // A reader who may write the files reads as a writer does, whose last close leaves no journal
+  // files behind.
+  const bool as_reader =
+      options.read_only && (access(folder.c_str(), W_OK) != 0 || access(path.c_str(), W_OK) != 0);
 
   // A change of journal needs the database to itself and does not wait. Workstations that start
   // together would hold each other off for ever unless each let go before trying again.
   const auto start = std::chrono::steady_clock::now();
   while (true) {
     try {
-      return options.read_only ? connect_reader(path, options)
-                               : connect_once(path, options, WRITING);
+      return as_reader ? connect_reader(path, options) : connect_once(path, options, WRITING);
     } catch (const RunTimeError& error) {
       const auto waited = std::chrono::steady_clock::now() - start;
       if (error.number() != ERROR_FILE_BUSY || waited >= options.patience) throw;

@@ -17,7 +17,8 @@ constexpr const char* CONNECTION_SETTINGS =
 struct ConnectOptions {
   bool network_mode = false;
   bool may_create = false;  // not when read_only
-  bool read_only = false;   // then the journal is left as the writers made it
+  // Only reads. Without the right to write, it leaves the journal as the writers made it.
+  bool read_only = false;
   std::chrono::milliseconds patience;
 };
 

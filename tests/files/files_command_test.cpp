@@ -209,8 +209,10 @@ TEST_F(InstallationTest, AReaderWhoMayNotWriteDumpsButCannotLoad) {
   EXPECT_THAT(loaded.errors, HasSubstr("Ask your administrator for the right to change them."));
   EXPECT_EQ(loaded.output, "");
 
+  // Whoever may write reads as a writer, and leaves no journal behind.
   set_modes(folder, fs::perms{02770}, fs::perms{0660});
   EXPECT_THAT(dump("CLIENT"), ElementsAre("FERNFern Studio"));
+  EXPECT_FALSE(exists(folder / "zemlo.db-wal"));
 }
 
 TEST_F(FilesCommandTest, AFailedInitLeavesNothingBehind) {
