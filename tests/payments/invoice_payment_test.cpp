@@ -1,5 +1,7 @@
 #include "programs/payments/invoice_payment.h"
 
+#include <functional>
+
 #include "tests/support/program_test.h"
 
 namespace zemlo {
@@ -57,6 +59,21 @@ class InvoicePaymentTest : public ProgramTest {
     std::vector<std::string> before = stored_images();
     clerk.fill("amount_to_pay", "250").go_to("current_period").press(CTRL_U).type("Y");
     return before;
+  }
+
+  // Saves with F9 while `answer` stands for each read of the invoice in the write's transaction, as
+  // another workstation's change at that instant would. Gives the number of those reads.
+  int save_as_the_write_reads_the_invoice(
+      const std::function<FileStatus(const FileCallBlock&)>& answer) {
+    int looks = 0;
+    clerk.records.interfere = [&](const FileCallBlock& call) -> std::optional<FileStatus> {
+      if (call.file_name != "APMASTER" || !clerk.records.in_transaction()) return std::nullopt;
+      ++looks;
+      return answer(call);
+    };
+    clerk.press(F9);
+    clerk.records.interfere = nullptr;
+    return looks;
   }
 
   std::vector<std::string> stored_images() {
@@ -344,16 +361,9 @@ TEST_F(InvoicePaymentTest, LooksAtTheInvoiceOnceMoreInTheTransactionThatWritesTh
     SCOPED_TRACE(is_change ? "Change" : "Add");
     const std::vector<std::string> before = type_payment_of_a_7001(is_change);
 
-    int looks_in_transaction = 0;
-    clerk.records.interfere = [&](const FileCallBlock& call) -> std::optional<FileStatus> {
-      if (call.file_name != "APMASTER" || !clerk.records.in_transaction()) return std::nullopt;
-      ++looks_in_transaction;
-      return STATUS_NOT_FOUND;
-    };
-    clerk.press(F9);
-    clerk.records.interfere = nullptr;
-
-    EXPECT_EQ(looks_in_transaction, 1);
+    EXPECT_EQ(save_as_the_write_reads_the_invoice(
+                  [](const FileCallBlock& /*call*/) { return STATUS_NOT_FOUND; }),
+              1);
     EXPECT_THAT(clerk.row(25), HasSubstr("changed or deleted elsewhere"));
     EXPECT_EQ(stored_images(), before);
     clerk.press(ESC, ESC);
@@ -443,18 +453,12 @@ TEST_F(InvoicePaymentTest, AnInvoiceChangedAtTheInstantOfTheWriteIsShownAgainInT
     SCOPED_TRACE(is_change ? "Change" : "Add");
     const std::vector<std::string> before = type_payment_of_a_7001(is_change);
 
-    int looks_in_transaction = 0;
-    clerk.records.interfere = [&](const FileCallBlock& call) -> std::optional<FileStatus> {
-      if (call.file_name != "APMASTER" || !clerk.records.in_transaction()) return std::nullopt;
-      ++looks_in_transaction;
-      std::ranges::copy(image_of(lowered), call.record_buffer.begin());
-      return STATUS_SUCCESS;
-    };
-    clerk.press(F9);
-    clerk.records.interfere = nullptr;
+    EXPECT_EQ(save_as_the_write_reads_the_invoice([&](const FileCallBlock& call) {
+                std::ranges::copy(image_of(lowered), call.record_buffer.begin());
+                return STATUS_SUCCESS;
+              }),
+              1);
     installation.put(lowered);
-
-    EXPECT_EQ(looks_in_transaction, 1);
     EXPECT_EQ(stored_images(), before);
     EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
     EXPECT_EQ(clerk.field_in_hand(), "amount_to_pay");
