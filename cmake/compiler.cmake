@@ -5,7 +5,13 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Forms and file descriptions name only the members they need, hence the one exception.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wno-missing-field-initializers -Werror)
+                    -Wno-missing-field-initializers)
+
+# Only the project's own builds stop at a warning: another compiler or other flags may warn where
+# these do not, and must not keep a user from building.
+if(ZEMLO_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 
 # Amounts must round the same way on every processor.
 add_compile_options(-ffp-contract=off)
