@@ -136,7 +136,8 @@ enum RecordAccess { READ_AND_WRITE, READ_ONLY };
 
 // The record manager of the installation in `folder`. It touches nothing before a file is opened
 // or created, and only OP_CREATE makes a database where there is none. READ_ONLY is for a caller
-// that only reads: it needs no right to write the folder or its files, and creates nothing.
+// that only reads: it needs no right to write the folder or its files, and creates nothing; without
+// that right it needs the log files that the writers keep.
 std::unique_ptr<RecordManager> make_record_manager(const std::filesystem::path& folder,
                                                    RecordAccess access = READ_AND_WRITE);
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <random>
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds FIRST_PAUSE{40};
+constexpr int PRIMARY_RESULT_MASK = 0xFF;
 
 std::uintmax_t size_or_zero(const fs::path& path) {
   std::error_code error;
@@ -55,21 +57,39 @@ std::unique_ptr<Database> connect_once(const fs::path& path, const ConnectOption
   auto database = std::make_unique<Database>(path, options.patience, use);
   refuse_if_cut_short(*database, path, options.may_create);
   database->execute(CONNECTION_SETTINGS);
-  if (use == WRITING) set_journal_mode(*database, options.network_mode);
+  if (use == WRITING) {
+    // Readers who may not write take part in the locking through the log's files, which they
+    // cannot make. A file share has no log.
+    if (!options.network_mode) database->keep_log_files();
+    set_journal_mode(*database, options.network_mode);
+  }
   return database;
 }
 
-// Writers share their log with readers through files beside the database, which a reader who may
-// not write the folder cannot make. Without a log nobody is working, and the database is read as it
-// lies on the disk.
+// The database and the two files of its log, which readers share with the writers.
+std::array<std::string, 3> files_of(const fs::path& path) {
+  return {path.native(), concat(path.native(), "-wal"), concat(path.native(), "-shm")};
+}
+
+// The writers keep the log's files, but an installation that nobody has written since it was made
+// or restored may have none.
 std::unique_ptr<Database> connect_reader(const fs::path& path, const ConnectOptions& options) {
   try {
     return connect_once(path, options, READING);
   } catch (const RunTimeError& error) {
-    const bool no_log = file_exists(concat(path.native(), "-wal")) == FILE_NOT_FOUND;
-    if (error.call().status_detail != SQLITE_READONLY_DIRECTORY || !no_log) throw;
+    if ((error.call().status_detail & PRIMARY_RESULT_MASK) != SQLITE_CANTOPEN) throw;
+    bool lacks_log = false;
+    for (const std::string& file : files_of(path)) {
+      const int found = file_exists(file);
+      if (found == EACCES) throw unreadable(fs::path(file).filename().native());
+      lacks_log = lacks_log || found == FILE_NOT_FOUND;
+    }
+    if (!lacks_log) throw;
+    throw missing(concat("The installation can be read without the right to write it only once ",
+                         DATABASE_NAME, "-wal and ", DATABASE_NAME,
+                         "-shm are there, which somebody who may write it makes by opening it "
+                         "with any program or zemlo-files command."));
   }
-  return connect_once(path, options, READING_UNCHANGING);
 }
 
 // The pauses grow until they are long enough to leave one workstation alone, however slow each is.

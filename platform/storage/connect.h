@@ -17,7 +17,8 @@ constexpr const char* CONNECTION_SETTINGS =
 struct ConnectOptions {
   bool network_mode = false;
   bool may_create = false;  // not when read_only
-  // Only reads. Without the right to write, it leaves the journal as the writers made it.
+  // Only reads. Without the right to write, it takes part in the writers' locking through the log
+  // files that they keep, and makes no file.
   bool read_only = false;
   std::chrono::milliseconds patience;
 };

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/storage/failures.h"
+#include "platform/storage/reader_file_system.h"
 
 namespace zemlo {
 namespace {
@@ -20,8 +21,9 @@ std::chrono::microseconds pause_after(std::chrono::steady_clock::duration waited
   return 50'000us / (1 + waited / 1s);
 }
 
-// Every byte but a few safe ones is escaped, so that no path can add a parameter of its own.
-std::string unchanging_uri(const std::filesystem::path& path) {
+// Every byte but a few safe ones is escaped, so that no path can add a parameter of its own. The
+// shared memory of the log is only read, and never made.
+std::string reader_uri(const std::filesystem::path& path) {
   constexpr std::string_view DIGITS = "0123456789ABCDEF";
   std::string uri = "file:";
   for (const char byte : path.native()) {
@@ -32,17 +34,13 @@ std::string unchanging_uri(const std::filesystem::path& path) {
       uri += {'%', DIGITS[code >> 4], DIGITS[code & 0xF]};
     }
   }
-  return uri + "?immutable=1";
+  return uri + "?readonly_shm=1";
 }
 
 int open_flags(DatabaseUse use) {
   constexpr int ALWAYS = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-  switch (use) {
-    case WRITING: return ALWAYS | SQLITE_OPEN_READWRITE;
-    case READING: return ALWAYS | SQLITE_OPEN_READONLY;
-    case READING_UNCHANGING: return ALWAYS | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-  }
-  return ALWAYS | SQLITE_OPEN_READONLY;
+  if (use == WRITING) return ALWAYS | SQLITE_OPEN_READWRITE;
+  return ALWAYS | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
 }
 
 }  // namespace
@@ -52,9 +50,10 @@ Database::Database(const std::filesystem::path& path, std::chrono::milliseconds 
     : patience_(patience), connection_(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
   // A relative path that begins with "file:" would be taken for a URI.
-  const std::string name =
-      use == READING_UNCHANGING ? unchanging_uri(absolute(path)) : absolute(path).string();
-  const int result = sqlite3_open_v2(name.c_str(), &opened, open_flags(use), nullptr);
+  const bool writes = use == WRITING;
+  const std::string name = writes ? absolute(path).string() : reader_uri(absolute(path));
+  const int result = sqlite3_open_v2(name.c_str(), &opened, open_flags(use),
+                                     writes ? nullptr : reader_file_system());
   connection_.reset(opened);
   if (result != SQLITE_OK) throw database_failure(opened, result);
 
@@ -84,6 +83,12 @@ bool Database::in_transaction() const { return sqlite3_get_autocommit(connection
 
 void Database::roll_back() noexcept {
   if (in_transaction()) sqlite3_exec(connection(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::keep_log_files() {
+  int keep = 1;
+  const int result = sqlite3_file_control(connection(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+  if (result != SQLITE_OK) throw database_failure(connection(), result);
 }
 
 std::int64_t Database::last_inserted_row() const { return sqlite3_last_insert_rowid(connection()); }

@@ -16,9 +16,8 @@ namespace zemlo {
 
 enum DatabaseUse {
   WRITING,
+  // Takes part in the writers' locking through the log files that they keep, and makes no file.
   READING,
-  // No lock is taken and no log is read, so nobody may write the database meanwhile.
-  READING_UNCHANGING,
 };
 
 // One connection to a database that exists and, unless it is only to be read, can be written.
@@ -35,6 +34,9 @@ class Database {
   // False also after a failure that made SQLite roll the transaction back.
   bool in_transaction() const;
   void roll_back() noexcept;
+
+  // Leaves the log and its shared memory in place, emptied, when the last connection closes.
+  void keep_log_files();
 
   std::int64_t last_inserted_row() const;
   bool last_write_changed_a_row() const;

@@ -94,4 +94,10 @@ RunTimeError missing(std::string_view finding) { return failure(ERROR_FILE_NOT_F
 RunTimeError damage(std::string_view finding) { return failure(ERROR_FILE_DAMAGED, finding); }
 RunTimeError bad_call(std::string_view finding) { return failure(ERROR_BAD_CALL, finding); }
 
+RunTimeError unreadable(std::string_view file_name) {
+  return {ERROR_PERMISSION_DENIED,
+          concat("The data files are protected: this user may not read ", file_name,
+                 ". Ask your administrator for the right to read it.")};
+}
+
 }  // namespace zemlo

@@ -20,4 +20,7 @@ RunTimeError missing(std::string_view finding);
 RunTimeError damage(std::string_view finding);
 RunTimeError bad_call(std::string_view finding);
 
+// A file of the installation that this user may not read.
+RunTimeError unreadable(std::string_view file_name);
+
 }  // namespace zemlo

@@ -4,9 +4,15 @@
 #include <algorithm>
 
 #include "suite/files/new_installation.h"
+#include "suite/files/path_access.h"
 #include "suite/files/record_transfer.h"
 
 namespace zemlo {
+namespace {
+
+constexpr int EXIT_USAGE = 2;  // the command line is not one that the command takes
+
+}  // namespace
 
 int run_files_command(std::vector<std::string> arguments, const StandardStreams& streams,
                       const Sample& sample) {
@@ -38,8 +44,15 @@ int run_files_command(std::vector<std::string> arguments, const StandardStreams&
     if (*load) load_records(folder, file_name, streams.input, replace ? REPLACE_SAME : ADD_ONLY);
     if (*dump) dump_records(folder, file_name, streams.output);
     return EXIT_SUCCESS;
+  } catch (const CLI::Success& asked) {
+    return app.exit(asked, streams.output, streams.errors);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error, streams.output, streams.errors);
+    streams.errors << "zemlo-files: " << error.what() << ". See zemlo-files --help.\n";
+    return EXIT_USAGE;
+  } catch (const std::filesystem::filesystem_error& error) {
+    streams.errors << "zemlo-files: "
+                   << cannot_use(error.path1(), error.code(), Wanted::CHANGE).what() << '\n';
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     streams.errors << "zemlo-files: " << error.what() << '\n';
     return EXIT_FAILURE;

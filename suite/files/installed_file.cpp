@@ -2,8 +2,12 @@
 
 #include <toml++/toml.h>
 
+#include <cerrno>
+#include <fstream>
+
 #include "platform/installation_settings.h"
 #include "records/catalogue.h"
+#include "suite/files/path_access.h"
 
 namespace zemlo {
 namespace {
@@ -17,13 +21,15 @@ const FileDescription& known_file(const std::string& whole_name) {
 // programs write it.
 bool lies_on_file_share(const std::filesystem::path& folder) {
   const std::string path = folder / SETTINGS_FILE_NAME;
-  if (!std::filesystem::exists(path)) return false;
+  if (!lies_at(path)) return false;
   const auto bad_line = [&](const toml::source_region& where, std::string_view problem) {
     return std::runtime_error(
         concat(path, ", line ", std::to_string(where.begin.line), ": ", problem));
   };
+  std::ifstream text(path);
+  if (!text) throw cannot_use(path, {errno, std::generic_category()});
   try {
-    const toml::table settings = toml::parse_file(path);
+    const toml::table settings = toml::parse(text, path);
     const toml::node* network = settings.get("network");
     if (!network) return false;
     if (!network->is_boolean()) throw bad_line(network->source(), "network must be true or false");
@@ -50,7 +56,7 @@ HandoverBlock handover_for(const std::filesystem::path& folder, const std::strin
 }  // namespace
 
 bool holds_installation(const std::filesystem::path& folder) {
-  return exists(folder / SETTINGS_FILE_NAME) || exists(folder / DATABASE_NAME);
+  return lies_at(folder / SETTINGS_FILE_NAME) || lies_at(folder / DATABASE_NAME);
 }
 
 InstalledFile::InstalledFile(const std::filesystem::path& folder, const std::string& whole_name,

@@ -11,6 +11,7 @@
 #include "records/index_definition.h"
 #include "suite/files/default_settings.h"
 #include "suite/files/installed_file.h"
+#include "suite/files/path_access.h"
 #include "suite/files/record_transfer.h"
 
 namespace zemlo {
@@ -30,7 +31,7 @@ void refuse_occupied_folder(const fs::path& folder) {
     throw std::runtime_error(folder.string() + " already holds an installation.");
   }
   // Its access rights are about to change, which must not reach anybody's other files.
-  if (fs::exists(folder) && !(fs::is_directory(folder) && fs::is_empty(folder))) {
+  if (lies_at(folder) && !(fs::is_directory(folder) && fs::is_empty(folder))) {
     throw std::runtime_error(folder.string() + " exists and is not an empty folder.");
   }
 }
@@ -39,7 +40,7 @@ void refuse_occupied_folder(const fs::path& folder) {
 void claim_folder(const fs::path& folder) {
   const fs::path path = folder / SETTINGS_FILE_NAME;
   std::FILE* file = std::fopen(path.c_str(), "wx");
-  if (!file) throw std::system_error(errno, std::generic_category(), path);
+  if (!file) throw cannot_use(path, {errno, std::generic_category()}, Wanted::CHANGE);
   std::fclose(file);
 }
 

@@ -1,8 +1,3 @@
-#include <grp.h>
-#include <pwd.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +5,7 @@
 
 #include "records/catalogue.h"
 #include "tests/files/files_command_fixture.h"
+#include "tests/files/reader_run.h"
 
 namespace zemlo {
 namespace {
@@ -126,6 +122,8 @@ TEST_F(InstallationTest, WrongNamesAreRefusedAndChangeNothing) {
     expect_refused({command, elsewhere, "CLIENT"}, "", "elsewhere is no installation");
     expect_refused({command, folder}, "", "FILE");
   }
+  EXPECT_EQ(run({"dump"}), 2);
+  EXPECT_EQ(errors, "zemlo-files: DIR is required. See zemlo-files --help.\n");
   expect_refused({"init", folder, "--sample"}, "", "agency already holds an installation");
   expect_refused({"init", parent.path()}, "", "not an empty folder");
   EXPECT_THAT(dump("CLIENT"), ElementsAre("BOLT"));
@@ -144,54 +142,6 @@ TEST_F(InstallationTest, OnAFileShareTheDatabaseGetsNoWriteAheadLog) {
   }
 }
 
-// What a run in a child printed, and how it ended.
-struct ChildRun {
-  int status = -1;
-  std::string output;
-  std::string errors;
-};
-
-constexpr int CHILD_FAILED = 125;
-
-// Root may write whatever the modes say, so as root the child becomes nobody first.
-ChildRun run_as_reader(const std::vector<std::string>& arguments, const Sample& sample) {
-  const passwd* nobody = getpwnam("nobody");
-  int pipe_ends[2];
-  if (nobody == nullptr || pipe(pipe_ends) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_ends[0]);
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
-                           setuid(nobody->pw_uid) != 0)) {
-      _exit(CHILD_FAILED);
-    }
-    std::istringstream in("BOLT\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = run_files_command(arguments, {in, out, err}, sample);
-    const std::string report = out.str() + '\0' + err.str();
-    const auto written = write(pipe_ends[1], report.data(), report.size());
-    _exit(written == static_cast<ssize_t>(report.size()) ? status : CHILD_FAILED);
-  }
-  close(pipe_ends[1]);
-  std::string report;
-  char chunk[4096];
-  for (ssize_t got; (got = read(pipe_ends[0], chunk, sizeof chunk)) > 0;) report.append(chunk, got);
-  close(pipe_ends[0]);
-  int ending = 0;
-  if (child < 0 || waitpid(child, &ending, 0) != child || !WIFEXITED(ending)) return {};
-  const std::size_t output_end = report.find('\0');
-  if (WEXITSTATUS(ending) == CHILD_FAILED || output_end == std::string::npos) return {};
-  return {.status = WEXITSTATUS(ending),
-          .output = report.substr(0, output_end),
-          .errors = report.substr(output_end + 1)};
-}
-
-void set_modes(const fs::path& folder, fs::perms folder_mode, fs::perms file_mode) {
-  fs::permissions(folder, folder_mode);
-  for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, file_mode);
-}
-
 TEST_F(InstallationTest, AReaderWhoMayNotWriteDumpsButCannotLoad) {
   ASSERT_EQ(run({"load", folder, "CLIENT"}, "FERNFern Studio\n"), 0) << errors;
   const fs::path odd_name = parent.path() / "agency 5%?#";  // to the database no path but a name
@@ -204,15 +154,16 @@ TEST_F(InstallationTest, AReaderWhoMayNotWriteDumpsButCannotLoad) {
   EXPECT_EQ(dumped.status, EXIT_SUCCESS) << dumped.errors;
   EXPECT_EQ(dumped.output, fit("FERNFern Studio", 302) + "\n");
 
-  const ChildRun loaded = run_as_reader({"load", folder, "CLIENT"}, sample);
+  const ChildRun loaded = run_as_reader({"load", folder, "CLIENT"}, sample, "BOLT\n");
   EXPECT_EQ(loaded.status, EXIT_FAILURE);
   EXPECT_THAT(loaded.errors, HasSubstr("Ask your administrator for the right to change them."));
   EXPECT_EQ(loaded.output, "");
 
-  // Whoever may write reads as a writer, and leaves no journal behind.
+  // Whoever may write reads as a writer, and leaves the log's files to the readers, emptied.
   set_modes(folder, fs::perms{02770}, fs::perms{0660});
   EXPECT_THAT(dump("CLIENT"), ElementsAre("FERNFern Studio"));
-  EXPECT_FALSE(exists(folder / "zemlo.db-wal"));
+  EXPECT_EQ(fs::file_size(folder / "zemlo.db-wal"), 0);
+  EXPECT_TRUE(fs::exists(folder / "zemlo.db-shm"));
 }
 
 TEST_F(FilesCommandTest, AFailedInitLeavesNothingBehind) {

@@ -22,8 +22,8 @@ TEST(RoundTrip, FromTheMenuToANewVendorClassAndBackAndOut) {
   EXPECT_EQ(clerk.press(Key::ESC).wait_for_exit(), 0);
 
   EXPECT_TRUE(clerk.terminal_is_restored());
-  // The database was closed in good order: all of it is in the one file.
-  EXPECT_FALSE(exists(agency.path() / "zemlo.db-wal"));
+  // The database was closed in good order: all of it is in the one file, and the log is empty.
+  EXPECT_EQ(file_size(agency.path() / "zemlo.db-wal"), 0);
   EXPECT_THAT(run_executable("zemlo-files", {"dump", agency.path(), "APVCLASS"}).output,
               testing::HasSubstr("\nZZCafé suppliers                 12.00"));
 }
