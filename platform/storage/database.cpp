@@ -64,14 +64,29 @@ Database::Database(const std::filesystem::path& path, std::chrono::milliseconds 
   sqlite3_busy_handler(opened, wait_for_lock, this);
 }
 
-int Database::wait_for_lock(void* database, int attempts) {
-  Database& self = *static_cast<Database*>(database);
+bool Database::awaits_mending(int result_code) {
+  return result_code == SQLITE_READONLY_RECOVERY || result_code == SQLITE_READONLY_CANTINIT;
+}
+
+int Database::after_any_mending(const std::function<int()>& attempt) {
+  int result = attempt();
+  for (int attempts = 0; awaits_mending(result) && wait_to_try_again(attempts); ++attempts) {
+    result = attempt();
+  }
+  return result;
+}
+
+bool Database::wait_to_try_again(int attempts) {
   const auto now = std::chrono::steady_clock::now();
-  if (attempts == 0) self.waiting_since_ = now;
-  const auto waited = now - self.waiting_since_;
-  if (waited >= self.patience_) return 0;
+  if (attempts == 0) waiting_since_ = now;
+  const auto waited = now - waiting_since_;
+  if (waited >= patience_) return false;
   std::this_thread::sleep_for(pause_after(waited));
-  return 1;
+  return true;
+}
+
+int Database::wait_for_lock(void* database, int attempts) {
+  return static_cast<Database*>(database)->wait_to_try_again(attempts) ? 1 : 0;
 }
 
 void Database::execute(const std::string& sql) {
@@ -101,15 +116,19 @@ Statement::Statement(Database& database, std::string sql)
 sqlite3_stmt* Statement::compiled() {
   if (!compiled_) {
     sqlite3_stmt* statement = nullptr;
-    const int result = sqlite3_prepare_v3(database_.connection(), sql_.c_str(), -1,
-                                          SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    // Compiling reads the tables' definitions.
+    const int result = database_.after_any_mending([&] {
+      return sqlite3_prepare_v3(database_.connection(), sql_.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
+                                &statement, nullptr);
+    });
     if (result != SQLITE_OK) throw database_failure(database_.connection(), result);
     compiled_.reset(statement);
   }
   return compiled_.get();
 }
 
-Query::Query(Statement& statement) : statement_(statement.compiled()) {}
+Query::Query(Statement& statement)
+    : database_(statement.database_), statement_(statement.compiled()) {}
 
 Query::~Query() { sqlite3_reset(statement_); }
 
@@ -125,8 +144,13 @@ Query& Query::bind(std::string_view bytes) {
   return *this;
 }
 
+// The first step begins the reading, and the only one that can meet an index that awaits mending.
 bool Query::next_row() {
-  const int result = sqlite3_step(statement_);
+  const int result = has_begun_ ? sqlite3_step(statement_) : database_.after_any_mending([&] {
+    sqlite3_reset(statement_);
+    return sqlite3_step(statement_);
+  });
+  has_begun_ = true;
   if (result == SQLITE_DONE) return false;
   expect(result, SQLITE_ROW);
   return true;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +44,18 @@ class Database {
 
   sqlite3* connection() const { return connection_.get(); }
 
+  // Whether the result tells a reader who may not write that the log's index is as a writer who
+  // has just come leaves it for a moment, before it mends it.
+  static bool awaits_mending(int result_code);
+
+  // What `attempt` gives once no mending is awaited, or the patience has run out. The reader
+  // cannot mend the index, so it waits for the writer as for a lock.
+  int after_any_mending(const std::function<int()>& attempt);
+
  private:
+  // Whether to try once more after so many tries, having waited a little. False once the patience
+  // has run out.
+  bool wait_to_try_again(int attempts);
   static int wait_for_lock(void* database, int attempts);
 
   std::chrono::milliseconds patience_;
@@ -87,8 +99,10 @@ class Query {
  private:
   void expect(int result_code, int wanted) const;
 
+  Database& database_;
   sqlite3_stmt* statement_;
   int parameters_bound_ = 0;
+  bool has_begun_ = false;
 };
 
 }  // namespace zemlo

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/storage/database.h"
 #include "platform/text.h"
 
 namespace zemlo {
@@ -58,6 +59,7 @@ ErrorNumber classify_errno(int error_number) {
 }
 
 ErrorNumber classify_result(int result_code, int error_number) {
+  if (Database::awaits_mending(result_code)) return ERROR_FILE_BUSY;
   switch (result_code & PRIMARY_RESULT_MASK) {
     case SQLITE_BUSY:
     case SQLITE_PROTOCOL: return ERROR_FILE_BUSY;
