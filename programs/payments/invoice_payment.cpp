@@ -135,8 +135,8 @@ bool InvoicePayment::apply_vendor_to_payment() {
   return true;
 }
 
-// The invoice that the form holds is filled in again only when its figures have changed: that
-// undoes what the clerk has typed since. In Change it is left to the save.
+// The invoice that the form holds is filled in again only when its figures have changed, and the
+// clerk is told so, as at the save. In Change it is left to the save.
 bool InvoicePayment::check_invoice() {
   terminal_.blank(beside_invoice_number(), length_of(INVOICE_NOT_FOUND));
   const bool is_in_form = payment_key() == figures_of_;
@@ -145,8 +145,12 @@ bool InvoicePayment::check_invoice() {
     show_why_not_payable(*reason);
     return false;
   }
-  if (is_in_form && holds_figures_of(payment_, *invoices_)) return true;
-  return fill_payment_from_invoice();
+  if (!is_in_form) return fill_payment_from_invoice();
+  if (holds_figures_of(payment_, *invoices_)) return true;
+  if (fill_in_again() && !goes_backward(state_.entry.exit_key)) {
+    state_.entry.field_number = form_.field(payment_.discount_taken).number;
+  }
+  return false;
 }
 
 // Reads the invoice that the payment names, as it is now: another workstation may have cancelled
@@ -188,28 +192,36 @@ bool InvoicePayment::invoice_still_stands() {
   return false;
 }
 
-// The payment is filled in from the invoice as it is now, and the clerk goes on from what to pay.
+// The clerk goes on from the discount, the first figure filled in again that can be typed.
 void InvoicePayment::show_invoice_again() {
   terminal_.beep();
+  const FieldValue first_to_type =
+      fill_in_again() ? payment_.discount_taken.window() : payment_.invoice_number.window();
+  state_.entry.start_field = form_.field(first_to_type).number;
+}
+
+// From the invoice as it is now. When its figures do not fit, the clerk names the invoice again.
+bool InvoicePayment::fill_in_again() {
   if (!fill_payment_from_invoice()) {
     figures_of_ = {};
-    state_.entry.start_field = form_.field(payment_.invoice_number).number;
-    return;
+    return false;
   }
   refuse_with(INVOICE_CHANGED);
-  state_.entry.start_field = form_.field(payment_.amount_to_pay).number;
+  return true;
 }
 
 Position InvoicePayment::beside_invoice_number() const {
   return form_.field(payment_.invoice_number).beside().right(1);
 }
 
+// The same invoice filled in again keeps the payee that the clerk may have typed.
 bool InvoicePayment::fill_payment_from_invoice() {
-  const auto payment = payment_in_full(*invoices_, state_.system_date());
+  std::optional<InvoicePaymentRecord> payment = payment_in_full(*invoices_, state_.system_date());
   if (!payment) return refuse_with(TOO_LARGE);
-  const Text<1> left_as_read = payment_.unused_249;
+  const bool payee_can_be_typed = form_.field(payment_.payee.name).can_be_entered();
+  if (payment_key() == figures_of_ && payee_can_be_typed) payment->payee = payment_.payee;
+  payment->unused_249 = payment_.unused_249;
   payment_ = *payment;
-  payment_.unused_249 = left_as_read;
   figures_of_ = payment_key();
   bound_ending_balance();
   display_all_fields(state_);

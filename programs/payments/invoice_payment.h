@@ -38,6 +38,7 @@ class InvoicePayment final : public ProgramHooks {
   bool invoice_is_still_payable();
   bool invoice_still_stands();
   void show_invoice_again();
+  bool fill_in_again();
   FileStatus write_payment(FileCallBlock& call);
   Position beside_invoice_number() const;
   bool fill_payment_from_invoice();

@@ -379,14 +379,16 @@ TEST_F(InvoicePaymentTest, SavesNoPaymentWithFiguresThatItsInvoiceNoLongerHas) {
     bool is_change;
     Key saving;
     Rewrite rewrite;
-    const char* refilled_to_pay;  // the current period emptied; nothing when saved as typed
-    const char* stored;           // after 250.00 to pay
+    const char* refilled;  // discount, amount to pay and the current period emptied; nothing
+                           // when saved as typed
+    const char* stored;    // after 250.00 to pay
   };
   for (const Case& each : {
-           Case{false, F9, lower_balance, "290.00", "041226     500.00     300.00      40.00"},
-           {true, ENTER, lower_balance, "290.00", "041226     500.00     300.00      40.00"},
-           {false, ENTER, move_due_date, "490.00", "042026     500.00     500.00     240.00"},
-           {true, F9, lower_amount, "491.00", "041226     450.00     500.00     241.00"},
+           Case{false, F9, lower_balance, "10.00 290.00",
+                "041226     500.00     300.00      40.00"},
+           {true, ENTER, lower_balance, "10.00 290.00", "041226     500.00     300.00      40.00"},
+           {false, ENTER, move_due_date, "10.00 490.00", "042026     500.00     500.00     240.00"},
+           {true, F9, lower_amount, "9.00 491.00", "041226     450.00     500.00     241.00"},
            {false, F9, write_otherwise, nullptr, "041226     500.00     500.00     240.00"},
            {true, ENTER, write_otherwise, nullptr, "041226     500.00     500.00     240.00"},
        }) {
@@ -397,12 +399,14 @@ TEST_F(InvoicePaymentTest, SavesNoPaymentWithFiguresThatItsInvoiceNoLongerHas) {
     clerk.beeps();
     each.saving == F9 ? clerk.press(F9) : clerk.press(ENTER, ENTER);
 
-    if (each.refilled_to_pay != nullptr) {
+    if (each.refilled != nullptr) {
       EXPECT_EQ(stored_images(), before);
       EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
       EXPECT_EQ(clerk.beeps(), 1);
-      EXPECT_EQ(clerk.field_in_hand(), "amount_to_pay");
-      EXPECT_EQ(clerk.value("amount_to_pay") + clerk.value("current_period"), each.refilled_to_pay);
+      EXPECT_EQ(clerk.field_in_hand(), "discount_taken");
+      EXPECT_EQ(concat(clerk.value("discount_taken"), " ", clerk.value("amount_to_pay"),
+                       clerk.value("current_period")),
+                each.refilled);
       clerk.fill("amount_to_pay", "250").fill("current_period", "Y");
     }
     EXPECT_EQ(stored_figures(), each.stored);
@@ -414,25 +418,34 @@ TEST_F(InvoicePaymentTest, SavesNoPaymentWithFiguresThatItsInvoiceNoLongerHas) {
   }
 }
 
-// In Add, the number passed again fills the payment in afresh only from changed figures.
+// In Add, the number passed again fills the payment in afresh only from changed figures, and then
+// tells the clerk and stops at the discount, also when it was left with F9.
 TEST_F(InvoicePaymentTest, TheSameNumberPassedAgainTakesTheInvoiceAsItIsNow) {
   const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
   struct Case {
     Rewrite rewrite;
+    Key leaving;
     const char* balance_and_to_pay;
+    int beeps;
   };
-  for (const Case& each : {Case{leave_as_is, "500.00 250.00"},
-                           {write_otherwise, "500.00 250.00"},
-                           {lower_balance, "300.00 290.00"}}) {
-    SCOPED_TRACE(each.balance_and_to_pay);
+  for (const Case& each : {Case{leave_as_is, ENTER, "500.00 250.00", 0},
+                           {write_otherwise, ENTER, "500.00 250.00", 0},
+                           {lower_balance, ENTER, "300.00 290.00", 1},
+                           {lower_balance, F9, "300.00 290.00", 1}}) {
+    SCOPED_TRACE(concat(each.balance_and_to_pay, each.leaving == F9 ? " F9" : ""));
     clerk.press(F1);
     name_invoice("ACME", "A-7001");
-    clerk.fill("amount_to_pay", "250");
+    clerk.fill("amount_to_pay", "250").go_to("current_period").type("Y");
     installation.put(a_7001_rewritten(each.rewrite));
-    clerk.press(CTRL_HOME, ENTER, ENTER);
+    clerk.beeps();
+    clerk.press(CTRL_HOME, ENTER, each.leaving);
+    EXPECT_EQ(clerk.beeps(), each.beeps);
     EXPECT_EQ(clerk.field_in_hand(), "discount_taken");
+    EXPECT_EQ(clerk.row(25).find("The invoice has changed since it was read.") != std::string::npos,
+              each.beeps > 0);
     EXPECT_EQ(concat(clerk.value("balance"), " ", clerk.value("amount_to_pay")),
               each.balance_and_to_pay);
+    EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
     clerk.press(ESC);
     installation.put(invoice);
   }
@@ -443,6 +456,42 @@ TEST_F(InvoicePaymentTest, TheSameNumberPassedAgainTakesTheInvoiceAsItIsNow) {
   clerk.press(CTRL_HOME, ENTER, ENTER);
   EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
   EXPECT_THAT(clerk.row(25), HasSubstr("Invoice record has been cancelled."));
+}
+
+// For a vendor that takes separate checks the clerk may type the payee, and the invoice filled in
+// again keeps it, wherever that happens.
+TEST_F(InvoicePaymentTest, AnInvoiceFilledInAgainKeepsThePayeeThatTheClerkTyped) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("MISC", "M-1");
+  PostedInvoiceRecord raised = invoice;
+  raised.balance = "     150.00";
+  enum class Refill { AT_THE_SAVE, IN_THE_WRITE, AT_THE_NUMBER };
+  for (const Refill refill : {Refill::AT_THE_SAVE, Refill::IN_THE_WRITE, Refill::AT_THE_NUMBER}) {
+    SCOPED_TRACE(static_cast<int>(refill));
+    clerk.press(F1);
+    name_invoice("MISC", "M-1");
+    clerk.fill("payee_name", "Jane Doe").fill("address", "12 Elm St").fill("amount_to_pay", "50");
+    clerk.go_to("current_period").type("N");
+    if (refill == Refill::IN_THE_WRITE) {
+      save_as_the_write_reads_the_invoice([&](const FileCallBlock& call) {
+        std::ranges::copy(image_of(raised), call.record_buffer.begin());
+        return STATUS_SUCCESS;
+      });
+    }
+    installation.put(raised);
+    if (refill == Refill::AT_THE_SAVE) clerk.press(F9);
+    if (refill == Refill::AT_THE_NUMBER) clerk.press(CTRL_HOME, ENTER, ENTER);
+
+    EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
+    EXPECT_EQ(clerk.field_in_hand(), "discount_taken");
+    clerk.fill("amount_to_pay", "50").fill("current_period", "N");
+    const InvoicePaymentRecord payment = only_payment();
+    EXPECT_EQ(concat(payment.payee.name, payment.payee.address[0], payment.payee.address[1]),
+              concat(fit("Jane Doe", 25), fit("12 Elm St", 25), fit("Kingston, NY 12401", 25)));
+    EXPECT_EQ(payment.balance, "     150.00");
+    clerk.press(ESC);
+    installation.put(invoice);
+    installation.remove<InvoicePaymentRecord>("MISC", "M-1");
+  }
 }
 
 // The invoice's figures change in the instant between the save's look and the write's.
@@ -461,7 +510,7 @@ TEST_F(InvoicePaymentTest, AnInvoiceChangedAtTheInstantOfTheWriteIsShownAgainInT
     installation.put(lowered);
     EXPECT_EQ(stored_images(), before);
     EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
-    EXPECT_EQ(clerk.field_in_hand(), "amount_to_pay");
+    EXPECT_EQ(clerk.field_in_hand(), "discount_taken");
     EXPECT_EQ(clerk.value("balance") + " " + clerk.value("amount_to_pay"), "300.00 290.00");
 
     clerk.fill("amount_to_pay", "250").fill("current_period", "Y");
