@@ -68,14 +68,6 @@ bool Database::awaits_mending(int result_code) {
   return result_code == SQLITE_READONLY_RECOVERY || result_code == SQLITE_READONLY_CANTINIT;
 }
 
-int Database::after_any_mending(const std::function<int()>& attempt) {
-  int result = attempt();
-  for (int attempts = 0; awaits_mending(result) && wait_to_try_again(attempts); ++attempts) {
-    result = attempt();
-  }
-  return result;
-}
-
 bool Database::wait_to_try_again(int attempts) {
   const auto now = std::chrono::steady_clock::now();
   if (attempts == 0) waiting_since_ = now;
@@ -117,10 +109,11 @@ sqlite3_stmt* Statement::compiled() {
   if (!compiled_) {
     sqlite3_stmt* statement = nullptr;
     // Compiling reads the tables' definitions.
-    const int result = database_.after_any_mending([&] {
+    const auto compile = [&] {
       return sqlite3_prepare_v3(database_.connection(), sql_.c_str(), -1, SQLITE_PREPARE_PERSISTENT,
                                 &statement, nullptr);
-    });
+    };
+    const int result = database_.retried_while_mending(compile(), compile);
     if (result != SQLITE_OK) throw database_failure(database_.connection(), result);
     compiled_.reset(statement);
   }
@@ -146,10 +139,13 @@ Query& Query::bind(std::string_view bytes) {
 
 // The first step begins the reading, and the only one that can meet an index that awaits mending.
 bool Query::next_row() {
-  const int result = has_begun_ ? sqlite3_step(statement_) : database_.after_any_mending([&] {
-    sqlite3_reset(statement_);
-    return sqlite3_step(statement_);
-  });
+  int result = sqlite3_step(statement_);
+  if (!has_begun_) {
+    result = database_.retried_while_mending(result, [this] {
+      sqlite3_reset(statement_);
+      return sqlite3_step(statement_);
+    });
+  }
   has_begun_ = true;
   if (result == SQLITE_DONE) return false;
   expect(result, SQLITE_ROW);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,9 +47,16 @@ class Database {
   // has just come leaves it for a moment, before it mends it.
   static bool awaits_mending(int result_code);
 
-  // What `attempt` gives once no mending is awaited, or the patience has run out. The reader
-  // cannot mend the index, so it waits for the writer as for a lock.
-  int after_any_mending(const std::function<int()>& attempt);
+  // Makes the attempt that gave `result` again while it gives a result that awaits mending, until
+  // the patience has run out, and gives the last result. The reader cannot mend the index, so it
+  // waits for the writer as for a lock.
+  template <class Attempt>
+  int retried_while_mending(int result, Attempt attempt) {
+    for (int attempts = 0; awaits_mending(result) && wait_to_try_again(attempts); ++attempts) {
+      result = attempt();
+    }
+    return result;
+  }
 
  private:
   // Whether to try once more after so many tries, having waited a little. False once the patience
