@@ -115,8 +115,8 @@ std::unique_ptr<Database> connect(const fs::path& folder, const ConnectOptions& 
   }
   // In network mode nothing is made in the folder until a clerk saves a whole typed record.
   if (!options.read_only && access(folder.c_str(), W_OK) != 0) throw system_failure(errno);
-  // A reader who may write the files reads as a writer does, whose last close leaves no journal
-  // files behind.
+  // A reader who may write the files reads as a writer does, who can mend the log's index and
+  // leaves the log's files as the programs do.
   const bool as_reader =
       options.read_only && (access(folder.c_str(), W_OK) != 0 || access(path.c_str(), W_OK) != 0);
 
