@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/amounts.h"
+#include "engine/field_validation.h"
+#include "engine/main_file.h"
 #include "engine/messages.h"
 #include "engine/painting.h"
 #include "programs/payments/payment_figures.h"
@@ -39,7 +41,7 @@ HookStatus InvoicePayment::hook_event(EngineEvent /*event*/) {
 }
 
 HookStatus InvoicePayment::hook_before_insert() {
-  if (!invoice_still_stands()) return HOOK_REFUSE;
+  if (!every_field_stands() || !invoice_still_stands()) return HOOK_REFUSE;
   save_negative_amount(payment_);
   return HOOK_GO_ON;
 }
@@ -63,6 +65,7 @@ HookStatus InvoicePayment::hook_before_change() {
     return HOOK_REFUSE;
   }
   figures_of_ = payment_key();
+  discount_unseen_ = false;
   bound_ending_balance();
   offer_present_value(payment_.vendor_code);
   offer_present_value(payment_.invoice_number);
@@ -70,7 +73,7 @@ HookStatus InvoicePayment::hook_before_change() {
 }
 
 HookStatus InvoicePayment::hook_before_update() {
-  if (!invoice_still_stands()) return HOOK_REFUSE;
+  if (!every_field_stands() || !invoice_still_stands()) return HOOK_REFUSE;
   save_negative_amount(payment_);
   payment_.processing_details.clear();
   payment_.processing_flag.clear();
@@ -89,18 +92,24 @@ FileStatus InvoicePayment::hook_main_file_io(FileCallBlock& call) {
 // The invoice is looked at once more in the transaction that writes the payment, which keeps every
 // other workstation from cancelling or changing it between the look and the write. The save has
 // told the clerk why an invoice cannot be paid; a cancel in the instant since is reported as a
-// change elsewhere. Changed figures are shown once the transaction is over.
+// change elsewhere, and the clerk keeps the form, in a Change as in an Add. Changed figures are
+// shown once the transaction is over.
 FileStatus InvoicePayment::write_payment(FileCallBlock& call) {
+  bool is_payable = false;
   {
     Transaction transaction = state_.files.begin_transaction();
-    if (why_invoice_is_not_payable()) return STATUS_NOT_FOUND;
-    if (holds_figures_of(payment_, *invoices_)) {
+    is_payable = !why_invoice_is_not_payable();
+    if (is_payable && holds_figures_of(payment_, *invoices_)) {
       const FileStatus status = payments_.access(call);
       if (status == STATUS_SUCCESS) transaction.commit();
       return status;
     }
   }
-  show_invoice_again();
+  if (is_payable) {
+    show_invoice_again();
+  } else {
+    report_failed_write(state_, STATUS_NOT_FOUND);
+  }
   return STATUS_REFUSED_BY_PROGRAM;
 }
 
@@ -116,7 +125,10 @@ HookStatus InvoicePayment::check_field(const AcceptedField& entry) {
   if (entry.is(payment_.invoice_number)) return refuse_unless(check_invoice());
   // Totals that do not fit stop the clerk at the amount, which comes next. Refusing the discount
   // would bar the way to an amount that is itself too large.
-  if (entry.is(payment_.discount_taken)) update_totals();
+  if (entry.is(payment_.discount_taken)) {
+    if (!discount_has_been_seen(entry)) return HOOK_REFUSE;
+    update_totals();
+  }
   if (entry.is(payment_.amount_to_pay)) return refuse_unless(update_totals());
   if (entry.is(payment_.total_to_apply)) return refuse_unless(check_total_to_apply());
   if (entry.is(payment_.ending_balance)) return refuse_unless(check_ending_balance());
@@ -148,9 +160,23 @@ bool InvoicePayment::check_invoice() {
   if (!is_in_form) return fill_payment_from_invoice();
   if (holds_figures_of(payment_, *invoices_)) return true;
   if (fill_in_again() && !goes_backward(state_.entry.exit_key)) {
-    state_.entry.field_number = form_.field(payment_.discount_taken).number;
+    state_.entry.field_number = first_to_type_after_refill();
   }
   return false;
+}
+
+// A discount that came back with the figures may be one that the clerk had declined, so an F9 run
+// stops there once, wherever the clerk went meanwhile. Going on from it, or typing it, settles it.
+bool InvoicePayment::discount_has_been_seen(const AcceptedField& entry) {
+  if (!discount_unseen_) return true;
+  const EntryState& pass = state_.entry;
+  const bool is_taken_by_f9 = pass.skips.complete && pass.exit_key != EXIT_COMPLETED;
+  if (is_taken_by_f9) {
+    discount_unseen_ = false;
+    return refuse_with(INVOICE_CHANGED);
+  }
+  if (!goes_backward(pass.exit_key) || entry.changed()) discount_unseen_ = false;
+  return true;
 }
 
 // Reads the invoice that the payment names, as it is now: another workstation may have cancelled
@@ -172,14 +198,23 @@ void InvoicePayment::show_why_not_payable(std::string_view reason) {
 }
 
 // Nothing is written against an invoice that can no longer be paid. The clerk is taken back to its
-// number, and the invoice is read again from there.
+// number, and in Add the invoice is read again from there; the form still holds its figures and
+// what the clerk typed.
 bool InvoicePayment::invoice_is_still_payable() {
   const std::optional<std::string_view> reason = why_invoice_is_not_payable();
   if (!reason) return true;
   terminal_.beep();
   show_why_not_payable(*reason);
-  figures_of_ = {};
   state_.entry.start_field = form_.field(payment_.invoice_number).number;
+  return false;
+}
+
+// Nor with a field that its own check would refuse, which a pass that began past it never saw.
+bool InvoicePayment::every_field_stands() {
+  const std::optional<FieldNumber> refused = first_refused_field(payment_);
+  if (!refused) return true;
+  terminal_.beep();
+  state_.entry.start_field = *refused;
   return false;
 }
 
@@ -192,22 +227,33 @@ bool InvoicePayment::invoice_still_stands() {
   return false;
 }
 
-// The clerk goes on from the discount, the first figure filled in again that can be typed.
 void InvoicePayment::show_invoice_again() {
   terminal_.beep();
-  const FieldValue first_to_type =
-      fill_in_again() ? payment_.discount_taken.window() : payment_.invoice_number.window();
-  state_.entry.start_field = form_.field(first_to_type).number;
+  state_.entry.start_field =
+      fill_in_again() ? first_to_type_after_refill() : form_.field(payment_.invoice_number).number;
 }
 
-// From the invoice as it is now. When its figures do not fit, the clerk names the invoice again.
+// From the invoice as it is now. When its figures do not fit, the clerk names the invoice again,
+// and the form keeps the figures it had.
 bool InvoicePayment::fill_in_again() {
-  if (!fill_payment_from_invoice()) {
-    figures_of_ = {};
-    return false;
-  }
+  if (!fill_payment_from_invoice()) return false;
+  discount_unseen_ = true;
   refuse_with(INVOICE_CHANGED);
   return true;
+}
+
+// The clerk goes on from the discount, the first figure filled in again that can be typed, unless
+// the payee that was kept holds a field that its check refuses.
+FieldNumber InvoicePayment::first_to_type_after_refill() {
+  return first_refused_field(payment_.payee).value_or(form_.field(payment_.discount_taken).number);
+}
+
+std::optional<FieldNumber> InvoicePayment::first_refused_field(RecordPart part) {
+  for (const Field* field : form_.fields_in(part)) {
+    std::string text = field->value.str();
+    if (validate_field(state_, *field, text) != Verdict::ACCEPTED) return field->number;
+  }
+  return std::nullopt;
 }
 
 Position InvoicePayment::beside_invoice_number() const {
@@ -223,6 +269,7 @@ bool InvoicePayment::fill_payment_from_invoice() {
   payment->unused_249 = payment_.unused_249;
   payment_ = *payment;
   figures_of_ = payment_key();
+  discount_unseen_ = false;
   bound_ending_balance();
   display_all_fields(state_);
   return true;
@@ -267,6 +314,7 @@ void InvoicePayment::set_payment_field_defaults() {
   form_.field(payment_.ending_balance).previous_value.clear();
   form_.unprotect(payment_.payee);
   figures_of_ = {};
+  discount_unseen_ = false;
   bound_ending_balance();
 }
 

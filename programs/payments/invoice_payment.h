@@ -39,6 +39,10 @@ class InvoicePayment final : public ProgramHooks {
   bool invoice_still_stands();
   void show_invoice_again();
   bool fill_in_again();
+  FieldNumber first_to_type_after_refill();
+  std::optional<FieldNumber> first_refused_field(RecordPart part);
+  bool every_field_stands();
+  bool discount_has_been_seen(const AcceptedField& entry);
   FileStatus write_payment(FileCallBlock& call);
   Position beside_invoice_number() const;
   bool fill_payment_from_invoice();
@@ -68,6 +72,8 @@ class InvoicePayment final : public ProgramHooks {
     bool operator==(const InvoiceKey&) const = default;
   };
   InvoiceKey figures_of_;
+  // Since the invoice was filled in again, the clerk has not gone on past its discount by hand.
+  bool discount_unseen_ = false;
   InvoiceKey payment_key() const { return {payment_.vendor_code, payment_.invoice_number}; }
 };
 

@@ -105,25 +105,38 @@ class InvoicePaymentTest : public ProgramTest {
     installation.put(credit);
   }
 
-  enum class Fate { CANCELLED, REMOVED };
+  enum class Fate { CANCELLED, REMOVED, TOO_LARGE };
 
   // What another workstation does to the invoice.
   void befall(PostedInvoiceRecord invoice, Fate fate) {
-    if (fate == Fate::REMOVED) {
-      installation.remove<PostedInvoiceRecord>(invoice.vendor_code, invoice.invoice_number);
-      return;
+    switch (fate) {
+      case Fate::REMOVED:
+        installation.remove<PostedInvoiceRecord>(invoice.vendor_code, invoice.invoice_number);
+        return;
+      case Fate::CANCELLED: invoice.status = "C"; break;
+      case Fate::TOO_LARGE:
+        // A discount still open that leaves less than the widest negative amount to pay.
+        invoice.terms.discount_date =
+            installation.find<PostedInvoiceRecord>("ACME", "A-7001").terms.discount_date;
+        invoice.terms.discount_percent = "99.99";
+        invoice.amount = "99999999.99";
+        invoice.balance = "       1.00";
+        break;
     }
-    invoice.status = "C";
     installation.put(invoice);
   }
 
   // Where the program says that the invoice cannot be paid.
   std::string told(Fate fate) {
-    return fate == Fate::CANCELLED ? clerk.row(25) : clerk.text_at({5, 52}, 28);
+    return fate == Fate::REMOVED ? clerk.text_at({5, 52}, 28) : clerk.row(25);
   }
   static std::string_view telling(Fate fate) {
-    return fate == Fate::CANCELLED ? "Invoice record has been cancelled."
-                                   : "*** INVOICE NOT FOUND ***";
+    switch (fate) {
+      case Fate::CANCELLED: return "Invoice record has been cancelled.";
+      case Fate::REMOVED: return "*** INVOICE NOT FOUND ***";
+      case Fate::TOO_LARGE: break;
+    }
+    return "The payment's figures would not fit in their fields.";
   }
 };
 
@@ -343,8 +356,12 @@ TEST_F(InvoicePaymentTest, SavesNoPaymentAgainstAnInvoiceThatCannotBePaidAnyMore
     EXPECT_EQ(clerk.value("amount_to_pay") + clerk.value("current_period"), "250.00Y");
     EXPECT_EQ(stored_images(), before);
 
-    // From here the invoice is read again.
+    // In Add the invoice is read again from here; in Change the save looks at it again.
     clerk.press(ENTER);
+    if (each.is_change) {
+      EXPECT_EQ(clerk.field_in_hand(), "discount_taken");
+      clerk.press(F9);
+    }
     EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
     EXPECT_EQ(stored_images(), before);
 
@@ -355,19 +372,36 @@ TEST_F(InvoicePaymentTest, SavesNoPaymentAgainstAnInvoiceThatCannotBePaidAnyMore
 }
 
 // The last look at the invoice shares the write's transaction, so no other workstation can cancel
-// the invoice in between. An invoice gone at that instant leaves the files as they were.
+// the invoice in between. An invoice cancelled or gone at that instant leaves the files as they
+// were, and the form as the clerk typed it, in a Change as in an Add.
 TEST_F(InvoicePaymentTest, LooksAtTheInvoiceOnceMoreInTheTransactionThatWritesThePayment) {
-  for (const bool is_change : {false, true}) {
-    SCOPED_TRACE(is_change ? "Change" : "Add");
-    const std::vector<std::string> before = type_payment_of_a_7001(is_change);
+  PostedInvoiceRecord cancelled = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  cancelled.status = "C";
+  struct Case {
+    bool is_change;
+    Fate fate;
+  };
+  for (const Case& each : {Case{false, Fate::REMOVED},
+                           {false, Fate::CANCELLED},
+                           {true, Fate::REMOVED},
+                           {true, Fate::CANCELLED}}) {
+    SCOPED_TRACE(concat(each.is_change ? "Change " : "Add ", telling(each.fate)));
+    const std::vector<std::string> before = type_payment_of_a_7001(each.is_change);
 
-    EXPECT_EQ(save_as_the_write_reads_the_invoice(
-                  [](const FileCallBlock& /*call*/) { return STATUS_NOT_FOUND; }),
+    EXPECT_EQ(save_as_the_write_reads_the_invoice([&](const FileCallBlock& call) {
+                if (each.fate == Fate::REMOVED) return STATUS_NOT_FOUND;
+                std::ranges::copy(image_of(cancelled), call.record_buffer.begin());
+                return STATUS_SUCCESS;
+              }),
               1);
-    EXPECT_THAT(clerk.row(25), HasSubstr("changed or deleted elsewhere"));
+    EXPECT_THAT(clerk.row(25),
+                HasSubstr("The record was changed or deleted elsewhere (status 1)."));
     EXPECT_EQ(stored_images(), before);
-    clerk.press(ESC, ESC);
-    if (is_change) installation.remove<InvoicePaymentRecord>("ACME", "A-7001");
+    clerk.press(ESC);
+    EXPECT_EQ(clerk.field_in_hand(), "vendor_code");
+    EXPECT_EQ(clerk.value("amount_to_pay") + clerk.value("current_period"), "250.00Y");
+    clerk.press(ESC);
+    if (each.is_change) installation.remove<InvoicePaymentRecord>("ACME", "A-7001");
   }
 }
 
@@ -491,6 +525,147 @@ TEST_F(InvoicePaymentTest, AnInvoiceFilledInAgainKeepsThePayeeThatTheClerkTyped)
     clerk.press(ESC);
     installation.put(invoice);
     installation.remove<InvoicePaymentRecord>("MISC", "M-1");
+  }
+}
+
+// A payee that its check refuses stops the clerk after a refill, which goes no further than that,
+// and so no payment is stored without one.
+TEST_F(InvoicePaymentTest, ARefillStopsAtAKeptPayeeThatItsCheckRefuses) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("MISC", "M-1");
+  PostedInvoiceRecord lowered = invoice;
+  lowered.balance = "      80.00";
+  for (const Key leaving : {ENTER, F9}) {
+    SCOPED_TRACE(leaving == F9 ? "F9" : "Enter");
+    clerk.press(F1);
+    name_invoice("MISC", "M-1");
+    clerk.go_to("payee_name").press(CTRL_U).type("   ").press(UP);
+    EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
+    installation.put(lowered);
+    clerk.beeps();
+    clerk.press(leaving);
+    EXPECT_EQ(clerk.field_in_hand(), "payee_name");
+    EXPECT_EQ(clerk.beeps(), 1);
+    EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
+
+    clerk.press(F9);
+    EXPECT_EQ(clerk.field_in_hand(), "payee_name");
+    EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
+    clerk.fill("payee_name", "Jane Doe").fill("current_period", "N");
+    const InvoicePaymentRecord payment = only_payment();
+    EXPECT_EQ(concat(payment.payee.name, payment.balance),
+              concat(fit("Jane Doe", 25), "      80.00"));
+    clerk.press(ESC);
+    installation.remove<InvoicePaymentRecord>("MISC", "M-1");
+    installation.put(invoice);
+  }
+}
+
+// A save refused because the invoice could not be paid, or because its figures would not fit,
+// leaves what the clerk typed. Once the invoice stands again, its number passed in Add reads it
+// again and keeps all of that while its figures are the same; in Change the save looks at it.
+TEST_F(InvoicePaymentTest, ARefusedSaveKeepsWhatTheClerkTypedForTheSameInvoice) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("MISC", "M-1");
+  PostedInvoiceRecord raised = invoice;
+  raised.balance = "     150.00";
+  const auto type_payment_to_jane_doe = [this] {
+    clerk.press(F1);
+    name_invoice("MISC", "M-1");
+    clerk.fill("payee_name", "Jane Doe").fill("address", "12 Elm St").fill("amount_to_pay", "40");
+    clerk.go_to("current_period").press(CTRL_U).type("N");
+  };
+  struct Case {
+    bool is_change;
+    Fate fate;
+    bool figures_change;  // when the invoice stands again
+  };
+  for (const Case& each : {Case{false, Fate::CANCELLED, false},
+                           {false, Fate::REMOVED, true},
+                           {false, Fate::TOO_LARGE, false},
+                           {false, Fate::TOO_LARGE, true},
+                           {true, Fate::CANCELLED, false},
+                           {true, Fate::REMOVED, true},
+                           {true, Fate::TOO_LARGE, false}}) {
+    SCOPED_TRACE(concat(each.is_change ? "Change " : "Add ", telling(each.fate),
+                        each.figures_change ? " changed" : ""));
+    type_payment_to_jane_doe();
+    if (each.is_change) {
+      clerk.press(ENTER, ESC, F4, F9, F2).go_to("current_period");
+    }
+    befall(invoice, each.fate);
+    clerk.press(F9);
+    EXPECT_EQ(clerk.field_in_hand(), "invoice_number");
+    EXPECT_THAT(told(each.fate), HasSubstr(telling(each.fate)));
+
+    installation.put(each.figures_change ? raised : invoice);
+    clerk.records.take_reads("APMASTER");
+    clerk.beeps();
+    clerk.press(ENTER);
+    EXPECT_EQ(clerk.records.take_reads("APMASTER"), each.is_change ? 0 : 1);
+    const bool is_refilled_here = each.figures_change && !each.is_change;
+    EXPECT_EQ(clerk.field_in_hand(), is_refilled_here ? "discount_taken" : "payee_name");
+    EXPECT_EQ(clerk.beeps(), is_refilled_here ? 1 : 0);
+    if (!is_refilled_here) {
+      EXPECT_EQ(clerk.value("amount_to_pay") + clerk.value("current_period"), "40.00N");
+      clerk.press(F9);
+    }
+    if (each.figures_change) {
+      EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
+      EXPECT_EQ(clerk.field_in_hand(), "discount_taken");
+      clerk.fill("amount_to_pay", "40").fill("current_period", "N");
+    }
+    const InvoicePaymentRecord payment = only_payment();
+    EXPECT_EQ(concat(payment.payee.name, payment.payee.address[0], payment.amount_to_pay,
+                     payment.balance),
+              concat(fit("Jane Doe", 25), fit("12 Elm St", 25), "      40.00",
+                     each.figures_change ? "     150.00" : "      95.00"));
+    clerk.press(ESC);
+    installation.put(invoice);
+    installation.remove<InvoicePaymentRecord>("MISC", "M-1");
+  }
+}
+
+// A discount that came back with the figures may be one that the clerk had declined, so the
+// first F9 run after the refill stops there, wherever the clerk went; going on from it settles it.
+TEST_F(InvoicePaymentTest, TheFirstF9RunAfterARefillStopsAtTheDiscount) {
+  const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
+  const auto back_to = [this](std::string_view field_name) {
+    while (clerk.field_in_hand() != field_name) clerk.press(UP);
+  };
+  struct Case {
+    bool refill_at_the_save;  // else by Up from the number
+    bool goes_on_from_discount;
+    const char* stops_at;
+  };
+  for (const Case& each : {Case{false, false, "discount_taken"},
+                           {true, false, "discount_taken"},
+                           {true, true, "current_period"}}) {
+    SCOPED_TRACE(
+        concat(each.refill_at_the_save ? "save" : "Up", each.goes_on_from_discount ? " on" : ""));
+    clerk.press(F1);
+    name_invoice("ACME", "A-7001");
+    clerk.fill("discount_taken", "0").fill("amount_to_pay", "250").go_to("current_period");
+    clerk.press(CTRL_U).type("Y");
+    if (!each.refill_at_the_save) back_to("invoice_number");
+    installation.put(a_7001_rewritten(lower_balance));
+    clerk.press(each.refill_at_the_save ? F9 : UP);
+    EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
+    if (each.goes_on_from_discount) clerk.press(ENTER);
+    back_to("vendor_code");
+    clerk.beeps();
+
+    clerk.press(F9);
+    EXPECT_EQ(clerk.field_in_hand(), each.stops_at);
+    EXPECT_EQ(clerk.beeps(), 1);
+    EXPECT_EQ(clerk.value("discount_taken"), "10.00");
+    // Only once.
+    if (!each.goes_on_from_discount) {
+      EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
+      clerk.press(UP, F9);
+      EXPECT_EQ(clerk.field_in_hand(), "current_period");
+    }
+    EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
+    clerk.press(ESC);
+    installation.put(invoice);
   }
 }
 
