@@ -115,7 +115,7 @@ class InvoicePaymentTest : public ProgramTest {
         return;
       case Fate::CANCELLED: invoice.status = "C"; break;
       case Fate::TOO_LARGE:
-        // A discount still open that leaves less than the widest negative amount to pay.
+        // A discount still open, so large that the amount to pay left would not fit.
         invoice.terms.discount_date =
             installation.find<PostedInvoiceRecord>("ACME", "A-7001").terms.discount_date;
         invoice.terms.discount_percent = "99.99";
@@ -629,7 +629,10 @@ TEST_F(InvoicePaymentTest, ARefusedSaveKeepsWhatTheClerkTypedForTheSameInvoice) 
 TEST_F(InvoicePaymentTest, TheFirstF9RunAfterARefillStopsAtTheDiscount) {
   const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
   const auto back_to = [this](std::string_view field_name) {
-    while (clerk.field_in_hand() != field_name) clerk.press(UP);
+    for (int step = 0; clerk.field_in_hand() != field_name; ++step) {
+      ASSERT_LT(step, 23) << "cannot get back to " << field_name;
+      clerk.press(UP);
+    }
   };
   struct Case {
     bool refill_at_the_save;  // else by Up from the number
