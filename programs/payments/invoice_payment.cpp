@@ -165,13 +165,16 @@ bool InvoicePayment::check_invoice() {
   return false;
 }
 
-// A discount that came back with the figures may be one that the clerk had declined, so an F9 run
-// stops there once, wherever the clerk went meanwhile. Going on from it, or typing it, settles it.
+// A discount that came back with the figures may be one that the clerk had declined, so a run of F9
+// or PgDn stops there once, wherever the clerk went meanwhile. Going on from it, or typing it,
+// settles it.
 bool InvoicePayment::discount_has_been_seen(const AcceptedField& entry) {
   if (!discount_unseen_) return true;
   const EntryState& pass = state_.entry;
-  const bool is_taken_by_f9 = pass.skips.complete && pass.exit_key != EXIT_COMPLETED;
-  if (is_taken_by_f9) {
+  // Taken as it stands by a run that began at an earlier field.
+  const bool is_passed_by_a_run = (pass.skips.complete && pass.exit_key != EXIT_COMPLETED) ||
+                                  (pass.skips.page && pass.exit_key != EXIT_PAGE_DOWN);
+  if (is_passed_by_a_run) {
     discount_unseen_ = false;
     return refuse_with(INVOICE_CHANGED);
   }

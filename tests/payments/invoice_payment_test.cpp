@@ -625,8 +625,9 @@ TEST_F(InvoicePaymentTest, ARefusedSaveKeepsWhatTheClerkTypedForTheSameInvoice) 
 }
 
 // A discount that came back with the figures may be one that the clerk had declined, so the
-// first F9 run after the refill stops there, wherever the clerk went; going on from it settles it.
-TEST_F(InvoicePaymentTest, TheFirstF9RunAfterARefillStopsAtTheDiscount) {
+// first run of F9 or PgDn after the refill stops there, wherever the clerk went; going on from it
+// settles it.
+TEST_F(InvoicePaymentTest, TheFirstRunOfF9OrPgDnAfterARefillStopsAtTheDiscount) {
   const PostedInvoiceRecord invoice = installation.find<PostedInvoiceRecord>("ACME", "A-7001");
   const auto back_to = [this](std::string_view field_name) {
     for (int step = 0; clerk.field_in_hand() != field_name; ++step) {
@@ -638,12 +639,14 @@ TEST_F(InvoicePaymentTest, TheFirstF9RunAfterARefillStopsAtTheDiscount) {
     bool refill_at_the_save;  // else by Up from the number
     bool goes_on_from_discount;
     const char* stops_at;
+    Key run = F9;
   };
   for (const Case& each : {Case{false, false, "discount_taken"},
                            {true, false, "discount_taken"},
+                           {true, false, "discount_taken", PAGE_DOWN},
                            {true, true, "current_period"}}) {
-    SCOPED_TRACE(
-        concat(each.refill_at_the_save ? "save" : "Up", each.goes_on_from_discount ? " on" : ""));
+    SCOPED_TRACE(concat(each.refill_at_the_save ? "save" : "Up",
+                        each.goes_on_from_discount ? " on" : "", each.run == F9 ? "" : " PgDn"));
     clerk.press(F1);
     name_invoice("ACME", "A-7001");
     clerk.fill("discount_taken", "0").fill("amount_to_pay", "250").go_to("current_period");
@@ -656,14 +659,14 @@ TEST_F(InvoicePaymentTest, TheFirstF9RunAfterARefillStopsAtTheDiscount) {
     back_to("vendor_code");
     clerk.beeps();
 
-    clerk.press(F9);
+    clerk.press(each.run);
     EXPECT_EQ(clerk.field_in_hand(), each.stops_at);
     EXPECT_EQ(clerk.beeps(), 1);
     EXPECT_EQ(clerk.value("discount_taken"), "10.00");
     // Only once.
     if (!each.goes_on_from_discount) {
       EXPECT_THAT(clerk.row(25), HasSubstr("The invoice has changed since it was read."));
-      clerk.press(UP, F9);
+      clerk.press(UP, each.run);
       EXPECT_EQ(clerk.field_in_hand(), "current_period");
     }
     EXPECT_THAT(stored<InvoicePaymentRecord>(), IsEmpty());
