@@ -73,11 +73,15 @@ std::string build_index_header(IndexDefinitionFile& definitions, const FileDescr
   return *header;
 }
 
+bool work_file_made(const DataFile& file) {
+  const std::string index_path = file.files().handover().data_path + file.file_name() + ".IDX";
+  return file_exists(index_path) != FILE_NOT_FOUND;
+}
+
 void open_or_create_work_file(DataFile& file) {
   if (!file.installed()) return;
 
-  const std::string index_path = file.files().handover().data_path + file.file_name() + ".IDX";
-  const bool missing = file_exists(index_path) == FILE_NOT_FOUND;
+  const bool missing = !work_file_made(file);
   const std::string header = missing ? read_creation_header(file) : "";
   FileCallBlock call{.operation = missing ? OP_CREATE : OP_OPEN, .index_header = header};
   const std::string failure =

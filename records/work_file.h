@@ -11,6 +11,9 @@ namespace zemlo {
 // ERROR_MISSING_RECORD when there is no such entry or no file can be made from it.
 std::string build_index_header(IndexDefinitionFile& definitions, const FileDescription& work_file);
 
+// Whether a program has made the user's file, as the first one that needs it does.
+bool work_file_made(const DataFile& file);
+
 // Leaves the file open, unless its module is not installed. Throws as above, and ERROR_WORK_FILE
 // when the file can be neither opened nor created.
 void open_or_create_work_file(DataFile& file);

@@ -16,7 +16,7 @@ struct StandardStreams {
 };
 
 // Gives the exit status. A command that fails has said why on `errors`, and has changed nothing.
-int run_files_command(std::vector<std::string> arguments, const StandardStreams& streams,
+int run_files_command(const std::vector<std::string>& arguments, const StandardStreams& streams,
                       const Sample& sample);
 
 }  // namespace zemlo

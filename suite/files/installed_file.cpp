@@ -1,13 +1,15 @@
 #include "suite/files/installed_file.h"
 
-#include <toml++/toml.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 
 #include "platform/installation_settings.h"
 #include "records/catalogue.h"
-#include "suite/files/path_access.h"
+#include "records/work_file.h"
+#include "suite/shared/path_access.h"
+#include "suite/shared/settings_file.h"
 
 namespace zemlo {
 namespace {
@@ -20,22 +22,23 @@ const FileDescription& known_file(const std::string& whole_name) {
 // The only setting that matters here: on a file share the database must be written as the
 // programs write it.
 bool lies_on_file_share(const std::filesystem::path& folder) {
-  const std::string path = folder / SETTINGS_FILE_NAME;
-  if (!lies_at(path)) return false;
-  const auto bad_line = [&](const toml::source_region& where, std::string_view problem) {
-    return std::runtime_error(
-        concat(path, ", line ", std::to_string(where.begin.line), ": ", problem));
-  };
-  std::ifstream text(path);
-  if (!text) throw cannot_use(path, {errno, std::generic_category()});
-  try {
-    const toml::table settings = toml::parse(text, path);
-    const toml::node* network = settings.get("network");
-    if (!network) return false;
-    if (!network->is_boolean()) throw bad_line(network->source(), "network must be true or false");
-    return network->value_or(false);
-  } catch (const toml::parse_error& error) {
-    throw bad_line(error.source(), error.description());
+  const toml::table settings = read_settings_file(folder / SETTINGS_FILE_NAME);
+  const toml::node* network = settings.get("network");
+  if (!network) return false;
+  if (!network->is_boolean()) {
+    throw std::runtime_error(concat(*network->source().path, ", line ",
+                                    std::to_string(network->source().begin.line),
+                                    ": network must be true or false"));
+  }
+  return network->value_or(false);
+}
+
+// The database would refuse the first write in words that name no file.
+void refuse_unwritable_database(const std::filesystem::path& folder) {
+  const std::filesystem::path database = folder / DATABASE_NAME;
+  if (!lies_at(database)) return;  // a new installation's is still to be made
+  if (faccessat(AT_FDCWD, database.c_str(), W_OK, AT_EACCESS) != 0) {
+    throw cannot_use(database, {errno, std::generic_category()}, Wanted::CHANGE);
   }
 }
 
@@ -66,6 +69,13 @@ InstalledFile::InstalledFile(const std::filesystem::path& folder, const std::str
       records_(make_record_manager(handover_.data_path, access)),
       access_(*records_, handover_),
       buffer_(description_.shape.record_length, ' '),
-      file_(access_, description_, FieldValue(buffer_)) {}
+      file_(access_, description_, FieldValue(buffer_)) {
+  if (access == READ_AND_WRITE) refuse_unwritable_database(folder);
+  if (access == READ_ONLY && description_.per_user && !work_file_made(file_)) {
+    const std::string user_code = whole_name.substr(description_.name.size());
+    throw std::runtime_error(
+        concat("User ", user_code, " has not entered any records in ", whole_name, " yet."));
+  }
+}
 
 }  // namespace zemlo

@@ -15,7 +15,8 @@ bool holds_installation(const std::filesystem::path& folder);
 class InstalledFile {
  public:
   // Throws std::runtime_error for an unknown name, a folder that is no installation, or bad
-  // settings.
+  // settings; for writing, for a database that this user may not change; and for reading, for a
+  // user's file that no program has made yet.
   InstalledFile(const std::filesystem::path& folder, const std::string& whole_name,
                 RecordAccess access);
 

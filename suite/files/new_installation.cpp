@@ -11,8 +11,8 @@
 #include "records/index_definition.h"
 #include "suite/files/default_settings.h"
 #include "suite/files/installed_file.h"
-#include "suite/files/path_access.h"
 #include "suite/files/record_transfer.h"
+#include "suite/shared/path_access.h"
 
 namespace zemlo {
 namespace {

@@ -1,5 +1,6 @@
 #include "suite/files/record_transfer.h"
 
+#include <array>
 #include <istream>
 #include <ostream>
 #include <set>
@@ -37,6 +38,30 @@ std::optional<std::string_view> invisible_character(std::string_view line) {
   return std::nullopt;
 }
 
+// Whatever its characters: a line of another character set is not taken for one of ours.
+bool is_utf8(std::string_view text) {
+  constexpr std::array<char32_t, 5> LEAST_OF_LENGTH{0, 0, 0x80, 0x800, 0x10000};
+  constexpr char32_t MOST = 0x10FFFF;
+  while (!text.empty()) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 0;
+    if (length == 0 || text.size() < length) return false;
+    char32_t code = length == 1 ? lead : lead & (0xFFU >> (length + 1));
+    for (const char next : text.substr(1, length - 1)) {
+      if ((static_cast<unsigned char>(next) & 0xC0) != 0x80) return false;
+      code = (code << 6) | (static_cast<unsigned char>(next) & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < LEAST_OF_LENGTH[length] || code > MOST || surrogate) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
 // To the end before anything is written, so that slow input never keeps a clerk waiting.
 Records read_records(const DataFile& file, std::istream& lines) {
   const int length = file.record_buffer().width();
@@ -47,6 +72,7 @@ Records read_records(const DataFile& file, std::istream& lines) {
     if (const auto reason = invisible_character(line)) {
       throw bad_line(file, records.size(), *reason);
     }
+    if (!is_utf8(line)) throw bad_line(file, records.size(), "it is not UTF-8");
     const std::optional<std::string> record = from_utf8(line);
     if (!record) throw bad_line(file, records.size(), "a character is not in code page 437");
     if (length_of(*record) > length) {

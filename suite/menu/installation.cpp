@@ -1,7 +1,6 @@
 #include "suite/menu/installation.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/chaining/program_folder.h"
@@ -11,6 +10,8 @@
 #include "suite/menu/color_settings.h"
 #include "suite/menu/hot_key_settings.h"
 #include "suite/menu/settings_table.h"
+#include "suite/shared/path_access.h"
+#include "suite/shared/settings_file.h"
 
 namespace zemlo {
 namespace {
@@ -67,17 +68,23 @@ void read_suite_settings(SettingsTable& top, HandoverBlock& block) {
   });
 }
 
-toml::table parse_settings(const fs::path& path) {
-  if (!fs::exists(fs::symlink_status(path))) return {};
-  std::ifstream file(path);
-  if (!file || !fs::is_regular_file(path)) {
-    throw std::runtime_error(concat(path.string(), " cannot be read"));
+// Its database is there and can be reached; the programs open it.
+void refuse_other_folder(const fs::path& folder) {
+  const fs::path database = folder / DATABASE_NAME;
+  std::error_code error;
+  const fs::file_status status = fs::status(database, error);
+  if (error && status.type() != fs::file_type::not_found) throw cannot_use(database, error);
+  if (!fs::is_regular_file(status)) {
+    throw std::runtime_error(concat(folder.string(), " is not an installation: it has no zemlo.db",
+                                    " (zemlo-files init makes one)"));
   }
-  try {
-    return toml::parse(file, path.string());
-  } catch (const toml::parse_error& error) {
-    refuse_setting(error.source(), error.description());
-  }
+}
+
+fs::path whole_path(const fs::path& folder) {
+  std::error_code error;
+  fs::path path = fs::canonical(folder, error);
+  if (error) throw cannot_use(folder, error);
+  return path;
 }
 
 }  // namespace
@@ -87,12 +94,9 @@ HandoverBlock open_installation(const fs::path& folder,
   if (user_code && !is_user_code(*user_code)) {
     throw std::runtime_error(concat("the user code must be ", USER_CODE_RULE));
   }
-  if (!fs::is_regular_file(folder / DATABASE_NAME)) {
-    throw std::runtime_error(concat(folder.string(), " is not an installation: it has no zemlo.db",
-                                    " (zemlo-files init makes one)"));
-  }
+  refuse_other_folder(folder);
   HandoverBlock block{.handover_tag = std::string(MENU_PROGRAM),
-                      .data_path = fs::canonical(folder) / "",
+                      .data_path = whole_path(folder) / "",
                       .time_billing_installed = true,
                       .prof_reporting_installed = true,
                       .ledger_installed = true,
@@ -100,7 +104,7 @@ HandoverBlock open_installation(const fs::path& folder,
                       .payables_installed = true,
                       .return_program = std::string(MENU_PROGRAM)};
   InstallationSettings settings;
-  SettingsTable::read_all(parse_settings(folder / SETTINGS_FILE_NAME), [&](SettingsTable& top) {
+  SettingsTable::read_all(read_settings_file(folder / SETTINGS_FILE_NAME), [&](SettingsTable& top) {
     read_program_settings(top, settings);
     read_suite_settings(top, block);
   });

@@ -11,6 +11,8 @@
 #include "suite/menu/installation.h"
 #include "suite/menu/menu.h"
 #include "suite/menu/program_list.h"
+#include "suite/shared/command_line.h"
+#include "suite/shared/path_access.h"
 
 namespace zemlo {
 namespace {
@@ -29,7 +31,7 @@ std::optional<MenuArguments> parse_arguments(int argc, const char* const* argv) 
   command.add_option("PROGRAM", arguments.program, "A program to start at once");
   command.add_option("--user", arguments.user_code, "The user code, in place of zemlo.toml's");
   try {
-    command.parse(argc, argv);
+    parse_command_line(command, {argv + 1, argv + argc});
   } catch (const CLI::CallForHelp&) {
     std::cout << command.help();
     return std::nullopt;
@@ -51,7 +53,7 @@ void enter_help_folder() {
   const std::filesystem::path folder = program_folder().parent_path() / "share/zemlo/help";
   std::error_code error;
   std::filesystem::current_path(folder, error);
-  if (error) throw std::system_error(error, concat("the help folder ", folder.string()));
+  if (error) throw cannot_use(folder, error);
 }
 
 // Every program hands over to the next, and opens its files, within the limit it was started with.
@@ -97,6 +99,12 @@ int run_menu_command(int argc, const char* const* argv) {
   try {
     const std::optional<MenuArguments> arguments = parse_arguments(argc, argv);
     return arguments ? begin_run(*arguments) : EXIT_SUCCESS;
+  } catch (const UsageError& error) {
+    std::cerr << usage_line(MENU_PROGRAM, error);
+    return EXIT_USAGE;
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::cerr << MENU_PROGRAM << ": " << cannot_use(error.path1(), error.code()).what() << '\n';
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     std::cerr << MENU_PROGRAM << ": " << failure.what() << '\n';
     return EXIT_FAILURE;

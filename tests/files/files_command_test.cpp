@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -92,7 +93,12 @@ TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
       {"AAagain", "line 2: duplicate key"},
       {"BBagain", "line 2: duplicate key"},
       {"CC5 €", "line 2: a character is not in code page 437"},
-      {"CCcaf\xE9", "line 2: a character is not in code page 437"},
+      {"CC\xF0\x9F\x98\x80", "line 2: a character is not in code page 437"},
+      {"CCcaf\xE9", "line 2: it is not UTF-8"},
+      {"\xFF\xFEZZ", "line 2: it is not UTF-8"},
+      {"CCcaf\xC3", "line 2: it is not UTF-8"},
+      {"CC\xC0\xAF", "line 2: it is not UTF-8"},      // written longer than it need be
+      {"CC\xED\xA0\x80", "line 2: it is not UTF-8"},  // half of a pair of UTF-16
   };
   for (const auto& [line, reason] : cases) {
     expect_refused({"load", folder, "PBSHAND"}, "BBgood\n" + line + "\nDDgood\n", reason);
@@ -101,7 +107,8 @@ TEST_F(InstallationTest, ABadLineIsNamedAndNothingIsLoaded) {
 }
 
 TEST_F(InstallationTest, AUsersFileIsCreatedByTheFirstLoadThatSucceeds) {
-  expect_refused({"dump", folder, "APINVABC"}, "", "APINVABC");
+  expect_refused({"dump", folder, "APINVABC"}, "",
+                 "zemlo-files: User ABC has not entered any records in APINVABC yet.\n");
   expect_refused({"load", folder, "APINVABC"}, "AACME\nPACME\n", "line 2: duplicate key");
   expect_refused({"load", folder, "APINVABC"}, "AACME\nA\n", "line 2: its key is blank");
   EXPECT_FALSE(fs::exists(folder / "APINVABC.IDX"));
@@ -130,6 +137,61 @@ TEST_F(InstallationTest, WrongNamesAreRefusedAndChangeNothing) {
   EXPECT_THAT(std::vector(fs::directory_iterator(parent.path()), {}), SizeIs(1));
 }
 
+// Run in the installation, where an empty name would stand for it.
+TEST_F(InstallationTest, ACommandLineThatItDoesNotTakeIsNamedWithWhatThereIs) {
+  ASSERT_EQ(run({"load", folder, "CLIENT"}, "BOLT\n"), 0);
+  const fs::path earlier = fs::current_path();
+  fs::current_path(folder);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{}, "The command is missing; it is one of init, load and dump"},
+      {{"frob", "."}, "There is no command frob; it is one of init, load and dump"},
+      {{"DUMP", ".", "CLIENT"}, "There is no command DUMP; it is one of init, load and dump"},
+      {{"init", ""}, "The name given for DIR is empty"},
+      {{"dump", "", "CLIENT"}, "The name given for DIR is empty"},
+      {{"load", ".", ""}, "The name given for FILE is empty"},
+      {{"dump", ".", "CLIENT", "extra"}, "One argument is too many: extra"},
+      {{"init", "new", "load", ".", "CLIENT"}, "3 arguments are too many: load . CLIENT"},
+      {{"load", ".", "CLIENT", "--sample"}, "zemlo-files load has no option --sample"},
+      {{"--replace", "load", ".", "CLIENT"}, "zemlo-files has no option --replace"},
+      {{"init", "new", "--sample=maybe"}, "--sample is written alone, without a value"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
+    EXPECT_EQ(run(arguments, "ZEROx\n"), 2) << complaint;
+    EXPECT_EQ(errors, concat("zemlo-files: ", complaint, ". See zemlo-files --help.\n"));
+    EXPECT_EQ(output, "");
+  }
+  fs::current_path(earlier);
+  EXPECT_THAT(dump("CLIENT"), ElementsAre("BOLT"));
+  EXPECT_THAT(std::vector(fs::directory_iterator(parent.path()), {}), SizeIs(1));
+}
+
+TEST_F(InstallationTest, TheSystemsTroublesAreToldInOurWords) {
+  std::ofstream(parent.path() / "plain").put('\n');
+  const std::string plain = (parent.path() / "plain").string();
+  const std::string deep = parent.path() / std::string(300, 'x') / std::string(300, 'y');
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"init", plain + "/new"},
+       concat(plain, "/new cannot be reached: ", plain, " is a file, not a folder.")},
+      {{"init", deep}, concat("The name ", deep, "/zemlo.toml is too long.")},
+  };
+  for (const auto& [arguments, told] : cases) {
+    EXPECT_EQ(run(arguments), 1) << told;
+    EXPECT_EQ(errors, concat("zemlo-files: ", told, "\n"));
+  }
+}
+
+TEST_F(InstallationTest, EachCommandsHelpSaysWhatConcernsIt) {
+  for (const auto& [command, about_records] : std::to_array<std::pair<const char*, bool>>(
+           {{"init", false}, {"load", true}, {"dump", true}})) {
+    ASSERT_EQ(run({command, "--help"}), 0) << command;
+    EXPECT_EQ(output.find("A record is one line of UTF-8") != std::string::npos, about_records)
+        << command;
+  }
+  ASSERT_EQ(run({"load", "--help"}), 0);
+  EXPECT_THAT(output, HasSubstr("Overwrite the record that has the same first key"));
+  EXPECT_THAT(output, Not(HasSubstr("key 0")));
+}
+
 TEST_F(InstallationTest, OnAFileShareTheDatabaseGetsNoWriteAheadLog) {
   constexpr std::size_t WRITE_VERSION = 18;  // in the database's header: 1 journal, 2 log
   std::ofstream(folder / "zemlo.toml") << "network = true\n";
@@ -156,7 +218,9 @@ TEST_F(InstallationTest, AReaderWhoMayNotWriteDumpsButCannotLoad) {
 
   const ChildRun loaded = run_as_reader({"load", folder, "CLIENT"}, sample, "BOLT\n");
   EXPECT_EQ(loaded.status, EXIT_FAILURE);
-  EXPECT_THAT(loaded.errors, HasSubstr("Ask your administrator for the right to change them."));
+  EXPECT_EQ(loaded.errors,
+            concat("zemlo-files: This user may not change ", folder.string(),
+                   "/zemlo.db. Ask your administrator for the right to change it.\n"));
   EXPECT_EQ(loaded.output, "");
 
   // Whoever may write reads as a writer, and leaves the log's files to the readers, emptied.

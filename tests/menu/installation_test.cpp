@@ -90,7 +90,8 @@ TEST_F(InstallationTest, EverySettingReachesTheBlock) {
 
 TEST_F(InstallationTest, ABadSettingIsRefusedWithItsLine) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"hint = true\nuser = ", "zemlo.toml, line 2: "},
+      {"hint = true\nuser = ", "zemlo.toml, line 2: this is not how a setting is written"},
+      {"user = 'AB1'\nuser = 'AB2'", "zemlo.toml, line 2: this is not how a setting is written"},
       {"\n\nusr = 'ABC'", "line 3: there is no setting \"usr\""},
       {"[modules]\nledger = true\nhint = false", "line 3: there is no setting \"hint\""},
       {"\n[colours]", "line 2: there is no setting \"colours\""},

@@ -1,6 +1,8 @@
 // The real menu in a copy of the installed tree, among programs that only come back.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <array>
 #include <fstream>
 
 #include "platform/chaining/parcel.h"
@@ -100,19 +102,56 @@ TEST_F(MenuTest, StartsNothingUnderAHardLimitOfOpenFilesBelowWhatTheProgramsNeed
 }
 
 TEST_F(MenuTest, ABadCommandLineGivesOneClearLine) {
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"bin", "bin is not an installation"},
-      {". --user ab", "the user code must be"},
-      {". ../bin/PELMORIS", "there is no program ../bin/PELMORIS"},
-      {". --colour", "--colour"},
-      {".", "needs a terminal"},
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string complaint;
   };
-  for (const auto& [arguments, complaint] : cases) {
+  const std::string usage = "See QUENTARO --help.\n";
+  for (const auto& [arguments, status, complaint] : {
+           Case{"bin", 1, "bin is not an installation"},
+           {". --user ab", 1, "the user code must be"},
+           {". ../bin/PELMORIS", 1, "there is no program ../bin/PELMORIS"},
+           {".", 1, "needs a terminal"},
+           {". --colour", 2, "QUENTARO: QUENTARO has no option --colour. " + usage},
+           {". PELMORIS extra", 2, "QUENTARO: One argument is too many: extra. " + usage},
+           {". --user", 2, "QUENTARO: --user needs a value after it. " + usage},
+           {". --user AB1 --user=AB2", 2, "QUENTARO: --user is given more than once. " + usage},
+           {"''", 2, "QUENTARO: The name given for DIR is empty. " + usage},
+           {". ''", 2, "QUENTARO: The name given for PROGRAM is empty. " + usage},
+       }) {
     const ShellResult result =
         run_shell(concat("cd ", shell_word(folder.path().string()), "; bin/QUENTARO ", arguments));
-    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_EQ(result.status, status) << arguments;
     EXPECT_THAT(result.output, HasSubstr(complaint));
     EXPECT_THAT(result.output, MatchesRegex("QUENTARO: [^\n]*\n"));
+  }
+  const ShellResult asked = run_shell(shell_word(menu.string()) + " --help");
+  EXPECT_EQ(asked.status, 0);
+  EXPECT_THAT(asked.output, HasSubstr("Usage: QUENTARO [OPTIONS] DIR [PROGRAM]"));
+}
+
+TEST_F(MenuTest, TellsAUserWhichFolderOrFileItMayNotRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can keep another user out of a file.";
+  fs::permissions(folder.path(), fs::perms{0755});
+  const fs::path agency = folder.path() / "agency";
+  fs::create_directory(agency);
+  std::ofstream(agency / "zemlo.db").flush();
+  std::ofstream(agency / "zemlo.toml") << "hint = false\n";
+  const std::string advice = "Ask your administrator for the right to ";
+  for (const auto& [closed, told] : std::to_array<std::pair<fs::path, std::string>>({
+           {agency, concat("the folder ", agency.string(), ". ", advice, "open it.")},
+           {agency / "zemlo.toml", concat(agency.string(), "/zemlo.toml. ", advice, "read it.")},
+       })) {
+    const fs::perms usual = fs::status(closed).permissions();
+    fs::permissions(closed, fs::perms::owner_all);
+    const ShellResult result =
+        run_shell(concat("/usr/bin/setpriv --reuid=nobody --regid=nogroup --clear-groups ",
+                         shell_word(menu.string()), " ", shell_word(agency.string())));
+    fs::permissions(closed, usual);
+    EXPECT_EQ(result.status, 1) << closed;
+    EXPECT_EQ(result.output, concat("QUENTARO: This user may not ",
+                                    closed == agency ? "open " : "read ", told, "\n"));
   }
 }
 
