@@ -83,28 +83,39 @@ std::string parser_complaint(const CLI::ParseError& error, const CLI::App& comma
   return "This command line cannot be read";
 }
 
-// What the parser let through but the command does not take.
-void refuse_leftovers(const CLI::App& command) {
-  const std::vector<const CLI::App*> commands = commands_read(command);
-  for (const CLI::App* each : commands) {
-    for (const std::string& argument : each->remaining()) {
+// What the parser let through but the command does not take. A "--" that ends the options is
+// among them when a positional argument follows it.
+std::vector<std::string> leftovers(const CLI::App& command) {
+  std::vector<std::string> left = command.remaining();
+  std::erase(left, "--");
+  return left;
+}
+
+// Told first: the arguments after an unknown option may be its values.
+void refuse_unknown_options(const CLI::App& command) {
+  for (const CLI::App* each : commands_read(command)) {
+    for (const std::string& argument : leftovers(*each)) {
       if (looks_like_option(argument)) {
         throw UsageError(concat(full_name(*each), " has no option ", option_part(argument)));
       }
     }
   }
+}
+
+void refuse_leftovers(const CLI::App& command) {
+  const std::vector<const CLI::App*> commands = commands_read(command);
   const std::vector<const CLI::App*> subcommands = command.get_subcommands({});
   if (!subcommands.empty() && commands.size() == 1) {
     std::vector<std::string> names;
     names.reserve(subcommands.size());
     for (const CLI::App* subcommand : subcommands) names.push_back(subcommand->get_name());
-    const std::vector<std::string> given = command.remaining();
+    const std::vector<std::string> given = leftovers(command);
     throw UsageError(concat(
         given.empty() ? "The command is missing" : concat("There is no command ", given.front()),
         "; it is one of ", listed(names)));
   }
   for (const CLI::App* each : commands) {
-    const std::vector<std::string> extra = each->remaining();
+    const std::vector<std::string> extra = leftovers(*each);
     if (extra.empty()) continue;
     std::string words;
     for (const std::string& argument : extra) words += concat(words.empty() ? "" : " ", argument);
@@ -140,8 +151,10 @@ void parse_command_line(CLI::App& command, const std::vector<std::string>& argum
   } catch (const CLI::Success&) {
     throw;
   } catch (const CLI::ParseError& error) {
+    refuse_unknown_options(command);
     throw UsageError(parser_complaint(error, command, arguments));
   }
+  refuse_unknown_options(command);
   refuse_leftovers(command);
   refuse_empty_names(command);
 }

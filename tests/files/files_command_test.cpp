@@ -153,6 +153,7 @@ TEST_F(InstallationTest, ACommandLineThatItDoesNotTakeIsNamedWithWhatThereIs) {
       {{"init", "new", "load", ".", "CLIENT"}, "3 arguments are too many: load . CLIENT"},
       {{"load", ".", "CLIENT", "--sample"}, "zemlo-files load has no option --sample"},
       {{"--replace", "load", ".", "CLIENT"}, "zemlo-files has no option --replace"},
+      {{"dump", "--bogus"}, "zemlo-files dump has no option --bogus"},
       {{"init", "new", "--sample=maybe"}, "--sample is written alone, without a value"},
   };
   for (const auto& [arguments, complaint] : cases) {
@@ -160,6 +161,7 @@ TEST_F(InstallationTest, ACommandLineThatItDoesNotTakeIsNamedWithWhatThereIs) {
     EXPECT_EQ(errors, concat("zemlo-files: ", complaint, ". See zemlo-files --help.\n"));
     EXPECT_EQ(output, "");
   }
+  EXPECT_EQ(run({"dump", "--", ".", "CLIENT"}), 0) << errors;  // the options end at "--"
   fs::current_path(earlier);
   EXPECT_THAT(dump("CLIENT"), ElementsAre("BOLT"));
   EXPECT_THAT(std::vector(fs::directory_iterator(parent.path()), {}), SizeIs(1));

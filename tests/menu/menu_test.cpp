@@ -114,6 +114,7 @@ TEST_F(MenuTest, ABadCommandLineGivesOneClearLine) {
            {". ../bin/PELMORIS", 1, "there is no program ../bin/PELMORIS"},
            {".", 1, "needs a terminal"},
            {". --colour", 2, "QUENTARO: QUENTARO has no option --colour. " + usage},
+           {"-x", 2, "QUENTARO: QUENTARO has no option -x. " + usage},
            {". PELMORIS extra", 2, "QUENTARO: One argument is too many: extra. " + usage},
            {". --user", 2, "QUENTARO: --user needs a value after it. " + usage},
            {". --user AB1 --user=AB2", 2, "QUENTARO: --user is given more than once. " + usage},
