@@ -17,16 +17,16 @@ int run_files_command(const std::vector<std::string>& arguments, const StandardS
   bool replace = false;
 
   CLI::App app("Creates a ZEMLO installation and moves records in and out of it.", "zemlo-files");
+  app.footer(
+      "A record is one line of UTF-8; a short line is padded with blanks.\n"
+      "A per-user file goes by its whole name, such as APINVABC.");
   CLI::App* init = app.add_subcommand("init", "Make a new installation in a new or empty folder");
   CLI::App* load = app.add_subcommand("load", "Add records from standard input, all or none");
   CLI::App* dump = app.add_subcommand("dump", "Print the records in the order they were inserted");
+  init->footer("");  // it moves no records
   for (CLI::App* command : {init, load, dump}) {
     command->add_option("DIR", folder, "The installation's folder")->required();
-    if (command == init) continue;
-    command->add_option("FILE", file_name, "The data file")->required();
-    command->footer(
-        "A record is one line of UTF-8; a short line is padded with blanks.\n"
-        "A per-user file goes by its whole name, such as APINVABC.");
+    if (command != init) command->add_option("FILE", file_name, "The data file")->required();
   }
   init->add_flag("--sample", with_sample, "Fill it with a small agency to try the programs on");
   load->add_flag("--replace", replace,

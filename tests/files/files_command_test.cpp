@@ -183,11 +183,16 @@ TEST_F(InstallationTest, TheSystemsTroublesAreToldInOurWords) {
 }
 
 TEST_F(InstallationTest, EachCommandsHelpSaysWhatConcernsIt) {
-  for (const auto& [command, about_records] : std::to_array<std::pair<const char*, bool>>(
-           {{"init", false}, {"load", true}, {"dump", true}})) {
-    ASSERT_EQ(run({command, "--help"}), 0) << command;
+  const std::vector<std::pair<std::vector<std::string>, bool>> cases{
+      {{"--help"}, true},
+      {{"init", "--help"}, false},
+      {{"load", "--help"}, true},
+      {{"dump", "--help"}, true},
+  };
+  for (const auto& [arguments, about_records] : cases) {
+    ASSERT_EQ(run(arguments), 0) << arguments.front();
     EXPECT_EQ(output.find("A record is one line of UTF-8") != std::string::npos, about_records)
-        << command;
+        << arguments.front();
   }
   ASSERT_EQ(run({"load", "--help"}), 0);
   EXPECT_THAT(output, HasSubstr("Overwrite the record that has the same first key"));
