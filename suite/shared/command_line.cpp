@@ -39,6 +39,8 @@ std::string_view option_part(std::string_view argument) {
   return argument.substr(0, argument.find('='));
 }
 
+// The first option on the line that the commands know, among their flags or among the options
+// that take a value.
 const CLI::Option* written_option(const std::vector<const CLI::App*>& commands,
                                   const std::vector<std::string>& arguments, bool is_flag) {
   for (const std::string& argument : arguments) {
