@@ -1,6 +1,10 @@
 #include "suite/menu/installation.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 #include "platform/chaining/program_folder.h"
@@ -68,7 +72,8 @@ void read_suite_settings(SettingsTable& top, HandoverBlock& block) {
   });
 }
 
-// Its database is there and can be reached; the programs open it.
+// Its database is there and can be read; the programs open it. A database that this user may not
+// read would be found only by the program started, in the words of a run-time error.
 void refuse_other_folder(const fs::path& folder) {
   const fs::path database = folder / DATABASE_NAME;
   std::error_code error;
@@ -77,6 +82,9 @@ void refuse_other_folder(const fs::path& folder) {
   if (!fs::is_regular_file(status)) {
     throw std::runtime_error(concat(folder.string(), " is not an installation: it has no zemlo.db",
                                     " (zemlo-files init makes one)"));
+  }
+  if (faccessat(AT_FDCWD, database.c_str(), R_OK, AT_EACCESS) != 0) {
+    throw cannot_use(database, std::error_code(errno, std::generic_category()));
   }
 }
 

@@ -143,6 +143,7 @@ TEST_F(MenuTest, TellsAUserWhichFolderOrFileItMayNotRead) {
   for (const auto& [closed, told] : std::to_array<std::pair<fs::path, std::string>>({
            {agency, concat("the folder ", agency.string(), ". ", advice, "open it.")},
            {agency / "zemlo.toml", concat(agency.string(), "/zemlo.toml. ", advice, "read it.")},
+           {agency / "zemlo.db", concat(agency.string(), "/zemlo.db. ", advice, "read it.")},
        })) {
     const fs::perms usual = fs::status(closed).permissions();
     fs::permissions(closed, fs::perms::owner_all);
