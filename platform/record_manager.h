@@ -113,6 +113,9 @@ class RecordManager {
 // it is never open while a key is awaited; transactions do not nest. Without a commit every write
 // is undone and each file's current record is again what it was at the start (the callers' record
 // buffers are not touched). Beginning and committing throw RunTimeError when they fail.
+// With a record manager that only reads, the reads in its scope see the files as they stood at the
+// first of them. In the log's mode that keeps nobody waiting; on a file share it keeps the writers
+// waiting too.
 class Transaction {
  public:
   explicit Transaction(RecordManager& records) : records_(records) { records_.begin_transaction(); }

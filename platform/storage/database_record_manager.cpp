@@ -114,7 +114,7 @@ Database& DatabaseRecordManager::database_for(const FileCallBlock& call) {
                                   .read_only = access_ == READ_ONLY,
                                   .patience = patience_});
   }
-  if (transaction_wanted_ && !transaction_) transaction_.emplace(*database_);
+  if (transaction_wanted_ && !transaction_) transaction_.emplace(*database_, access_);
   return *database_;
 }
 
@@ -124,7 +124,7 @@ void DatabaseRecordManager::write_index_file(const FileName& name, std::string_v
 
 void DatabaseRecordManager::begin_transaction() {
   if (transaction_wanted_) throw bad_call("One save was begun in the middle of another.");
-  if (database_) transaction_.emplace(*database_);
+  if (database_) transaction_.emplace(*database_, access_);
   transaction_wanted_ = true;
   for (auto& [handle, file] : files_) {
     file.mark_place();

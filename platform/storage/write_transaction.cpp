@@ -4,8 +4,8 @@
 
 namespace zemlo {
 
-WriteTransaction::WriteTransaction(Database& database) : database_(database) {
-  database_.execute("BEGIN IMMEDIATE; SAVEPOINT start");
+WriteTransaction::WriteTransaction(Database& database, RecordAccess access) : database_(database) {
+  database_.execute(access == READ_ONLY ? "BEGIN" : "BEGIN IMMEDIATE; SAVEPOINT start");
 }
 
 WriteTransaction::~WriteTransaction() {

@@ -9,10 +9,12 @@
 namespace zemlo {
 
 // Holds the database's write lock from the start. What is not committed is undone at the end of
-// the scope, except that the positions which were handed out stay used up.
+// the scope, except that the positions which were handed out stay used up. For a caller that only
+// reads it takes no lock before the first read, and from then on shows the files as they stood at
+// that read.
 class WriteTransaction {
  public:
-  explicit WriteTransaction(Database& database);
+  explicit WriteTransaction(Database& database, RecordAccess access = READ_AND_WRITE);
   WriteTransaction(const WriteTransaction&) = delete;
   WriteTransaction& operator=(const WriteTransaction&) = delete;
   ~WriteTransaction();

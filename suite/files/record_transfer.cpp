@@ -4,9 +4,12 @@
 #include <istream>
 #include <ostream>
 #include <set>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/installation_settings.h"
 #include "platform/storage/keys.h"
 #include "platform/text.h"
 #include "records/work_file.h"
@@ -108,6 +111,65 @@ FileStatus store_record(DataFile& file, const std::string& record, LoadMode mode
   return replaces ? file.update() : file.insert();
 }
 
+bool lies_on_file_share(const DataFile& file) {
+  return read_installation_settings(file.files().handover().installation_settings).network_mode;
+}
+
+void print_current(const DataFile& file, std::ostream& lines) {
+  lines << to_utf8(file.record_buffer()) << '\n';
+}
+
+// The values printed of every key that admits no equal ones.
+class PrintedKeys {
+ public:
+  explicit PrintedKeys(const FileShape& shape) {
+    for (const KeyDefinition& key : shape.keys) {
+      if (!key.segments.empty() && !key.allows_equal_keys) keys_.emplace_back(key, Values());
+    }
+  }
+
+  // False when a value of one of the record's keys has been printed before.
+  bool note(std::string_view record) {
+    for (auto& [key, printed] : keys_) {
+      if (!printed.insert(key_of(key, record)).second) return false;
+    }
+    return true;
+  }
+
+ private:
+  using Values = std::unordered_set<std::string>;
+  std::vector<std::pair<KeyDefinition, Values>> keys_;
+};
+
+// One read over the whole dump, which in the log's mode keeps no clerk waiting. The log grows
+// until it ends, because the writers cannot empty it while a reader may need what it holds.
+void print_one_state(DataFile& file, std::ostream& lines) {
+  Transaction one_read = file.files().begin_transaction();
+  for (bool found = file.get_first(); found && lines; found = file.get_next()) {
+    print_current(file, lines);
+  }
+  one_read.commit();
+}
+
+// On a file share a read as long as the dump would keep the clerks' saves waiting, so the file is
+// read a few records at a time. What is stored once the dump has begun, also a record removed and
+// stored again, comes later in the order of insertion and is left out. A key can then come twice
+// only where a clerk has given a printed one to another record meanwhile.
+void print_what_stood_at_the_start(DataFile& file, std::ostream& lines) {
+  if (file.access(OP_GET_LAST) != STATUS_SUCCESS) return;
+  const RecordPosition last_at_the_start = file.record_position();
+  PrintedKeys printed(file.description().shape);
+  for (bool found = file.get_first(); found && lines && file.record_position() <= last_at_the_start;
+       found = file.get_next()) {
+    if (!printed.note(file.record_buffer())) {
+      throw std::runtime_error(concat("The records of ", file.file_name(),
+                                      " cannot be printed: a key that was printed already was "
+                                      "given to another record meanwhile. Try again."));
+    }
+    print_current(file, lines);
+  }
+}
+
 }  // namespace
 
 void load_records(const std::filesystem::path& folder, const std::string& file_name,
@@ -138,8 +200,10 @@ void dump_records(const std::filesystem::path& folder, const std::string& file_n
   InstalledFile file(folder, file_name, READ_ONLY);
   file->open();
   file->use_key(INSERTION_ORDER);
-  for (bool found = file->get_first(); found && lines; found = file->get_next()) {
-    lines << to_utf8(file->record_buffer()) << '\n';
+  if (lies_on_file_share(*file)) {
+    print_what_stood_at_the_start(*file, lines);
+  } else {
+    print_one_state(*file, lines);
   }
   if (!lines.flush()) {
     throw std::runtime_error("The records of " + file_name + " cannot be printed.");

@@ -3,11 +3,8 @@
 
 #include <map>
 #include <set>
-#include <sstream>
 
-#include "platform/storage/database_record_manager.h"
-#include "records/gl_account.h"
-#include "tests/files/files_command_fixture.h"
+#include "tests/files/owner_at_work.h"
 #include "tests/files/reader_run.h"
 
 namespace zemlo {
@@ -16,101 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
-
-std::string account_line(char series, int number, std::string_view name) {
-  GlAccountRecord account;
-  account.number = concat(std::string(1, series), pad_left(std::to_string(number), 6, '0'));
-  account.name = name;
-  account.memo_flag = "N";
-  return std::string(image_of(account));
-}
-
-std::vector<std::string> account_lines(char series, int first, int count, std::string_view name) {
-  std::vector<std::string> lines;
-  lines.reserve(count);
-  for (int number = first; number < first + count; ++number) {
-    lines.push_back(account_line(series, number, name));
-  }
-  return lines;
-}
-
-std::string key_of_line(std::string_view line) {
-  return std::string(line.substr(0, sizeof(GlAccountRecord::number)));
-}
-
-// The owner's workstation, which saves one account at a time. It gives up at once where it would
-// have to wait for a lock, so a save that succeeds has waited for nobody.
-class Owner {
- public:
-  explicit Owner(const fs::path& folder) : records_(folder, std::chrono::milliseconds(0)) {
-    EXPECT_EQ(perform(OP_OPEN, ""), STATUS_SUCCESS) << call_.error_reason;
-  }
-
-  FileStatus insert(std::string_view record) { return perform(OP_INSERT, record); }
-
-  FileStatus update(std::string_view record) {
-    const FileStatus found = perform(OP_GET_EQUAL, record);
-    return found == STATUS_SUCCESS ? perform(OP_UPDATE, record) : found;
-  }
-
-  FileStatus remove(std::string_view record) {
-    const FileStatus found = perform(OP_GET_EQUAL, record);
-    return found == STATUS_SUCCESS ? perform(OP_DELETE, record) : found;
-  }
-
-  // All of them or none, as a clean-up would.
-  FileStatus remove_all(const std::vector<std::string>& records) {
-    Transaction together(records_);
-    for (const std::string& record : records) {
-      if (const FileStatus status = remove(record); status != STATUS_SUCCESS) return status;
-    }
-    together.commit();
-    return STATUS_SUCCESS;
-  }
-
-  const std::string& why() const { return call_.error_reason; }
-
- private:
-  FileStatus perform(FileOperation operation, std::string_view record) {
-    buffer_ = fit(record, static_cast<int>(sizeof(GlAccountRecord)));
-    call_.operation = operation;
-    call_.record_buffer = buffer_;
-    records_.record_file_call(call_);
-    return call_.file_status;
-  }
-
-  DatabaseRecordManager records_;
-  std::string buffer_;
-  FileCallBlock call_{.file_name = "GLACCTNN"};
-};
-
-class ReaderDumpTest : public FilesCommandTest {
- protected:
-  void SetUp() override {
-    if (geteuid() != 0) GTEST_SKIP() << "Only root can be the owner and another user at once.";
-    ASSERT_EQ(run({"init", folder}), 0) << errors;
-    fs::permissions(parent.path(), fs::perms{0755});
-  }
-
-  // Every line ever stored, by its key.
-  void load(const std::vector<std::string>& lines) {
-    std::string input;
-    for (const std::string& line : lines) {
-      input += line + '\n';
-      stored_[key_of_line(line)].insert(line);
-    }
-    ASSERT_EQ(run({"load", folder, "GLACCTNN"}, input), 0) << errors;
-  }
-
-  std::map<std::string, std::set<std::string>> stored_;
-};
-
-std::vector<std::string> lines_of(const std::string& printed) {
-  std::vector<std::string> lines;
-  std::istringstream text(printed);
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
-  return lines;
-}
 
 // While a reader reads the dump slowly, the owner saves a new account, changes one, removes one
 // and a run of twenty, and now and then loads a thousand, so that the file is rearranged.

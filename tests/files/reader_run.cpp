@@ -63,8 +63,8 @@ bool become_nobody() {
 }
 
 [[noreturn]] void run_in_child(const std::vector<std::string>& arguments, const Sample& sample,
-                               const std::string& input, int output, int errors) {
-  if (!become_nobody()) _exit(CHILD_FAILED);
+                               const std::string& input, RunAs who, int output, int errors) {
+  if (who == RunAs::READER && !become_nobody()) _exit(CHILD_FAILED);
   std::istringstream in(input);
   PipeBuffer printed(output);
   std::ostream out(&printed);
@@ -86,7 +86,7 @@ std::string read_to_end(int descriptor) {
 }  // namespace
 
 ReaderRun::ReaderRun(const std::vector<std::string>& arguments, const Sample& sample,
-                     const std::string& input) {
+                     const std::string& input, RunAs who) {
   std::array<int, 2> output{};
   std::array<int, 2> errors{};
   if (pipe(output.data()) != 0) return;
@@ -100,7 +100,7 @@ ReaderRun::ReaderRun(const std::vector<std::string>& arguments, const Sample& sa
   if (child_ == 0) {
     close(output[0]);
     close(errors[0]);
-    run_in_child(arguments, sample, input, output[1], errors[1]);
+    run_in_child(arguments, sample, input, who, output[1], errors[1]);
   }
   close(output[1]);
   close(errors[1]);

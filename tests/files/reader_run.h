@@ -19,12 +19,15 @@ struct ChildRun {
   std::string errors;
 };
 
-// A run in a child process. Root may write whatever the modes say, so as root the child becomes
-// nobody first. What it prints can be read as it comes, and it waits while nobody reads it.
+// Who runs it. Root may write whatever the modes say, so as root a reader becomes nobody first.
+enum class RunAs { READER, OWNER };
+
+// A run in a child process. What it prints can be read as it comes, and it waits while nobody
+// reads it.
 class ReaderRun {
  public:
   ReaderRun(const std::vector<std::string>& arguments, const Sample& sample,
-            const std::string& input = "");
+            const std::string& input = "", RunAs who = RunAs::READER);
   ReaderRun(const ReaderRun&) = delete;
   ReaderRun& operator=(const ReaderRun&) = delete;
   ~ReaderRun();
