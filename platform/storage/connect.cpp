@@ -85,6 +85,13 @@ std::unique_ptr<Database> connect_reader(const fs::path& path, const ConnectOpti
       lacks_log = lacks_log || found == FILE_NOT_FOUND;
     }
     if (!lacks_log) throw;
+    // On a file share the database is still as the log's mode left it, until a writer opens it.
+    if (options.network_mode) {
+      throw missing(
+          "The installation can be read without the right to write it only once somebody who may "
+          "write it has opened it since network = true was set, with any program or zemlo-files "
+          "command.");
+    }
     throw missing(concat("The installation can be read without the right to write it only once ",
                          DATABASE_NAME, "-wal and ", DATABASE_NAME,
                          "-shm are there, which somebody who may write it makes by opening it "

@@ -78,6 +78,14 @@ ErrorNumber classify_result(int result_code, int error_number) {
 }  // namespace
 
 RunTimeError database_failure(sqlite3* connection, int result_code) {
+  // A writer that was stopped in the middle of a save has left what only a writer can undo. More
+  // rights would not help this user: the next writer to come undoes it.
+  if (result_code == SQLITE_READONLY_ROLLBACK) {
+    return {ERROR_PERMISSION_DENIED,
+            "A save that was cut short is still to be undone. Somebody who may write the "
+            "installation undoes it by opening it once, with any program or zemlo-files command.",
+            {.status_detail = result_code}};
+  }
   // SQLite does not keep the errno of a commit that failed, but leaves it in place.
   const int latest_errno = errno;
   const int kept_errno = sqlite3_system_errno(connection);
