@@ -114,7 +114,9 @@ Database& DatabaseRecordManager::database_for(const FileCallBlock& call) {
                                   .read_only = access_ == READ_ONLY,
                                   .patience = patience_});
   }
-  if (transaction_wanted_ && !transaction_) transaction_.emplace(*database_, access_);
+  if (transaction_wanted_ && !transaction_) [[unlikely]] {
+    transaction_.emplace(*database_, access_);
+  }
   return *database_;
 }
 
